@@ -1,0 +1,104 @@
+#include "achievements/awards.h"
+
+#include <cmath>
+
+#include "runtime/world.h"
+#include "shell/system.h"
+
+namespace lq {
+
+namespace {
+constexpr double kToastX = 512, kToastY = 62;
+constexpr double kEpsilon = 1e-6;
+
+struct Waiting {
+  int picture, coins;
+};
+}  // namespace
+
+const char* achievement_title(int picture) {
+  static const char* titles[] = {"Любитель", "Читающий", "Знаток",     "Книжный червь",
+                                 "Неуч",     "Тальмин",  "Горанский",  "Ливенцов",
+                                 "Бримзов",  "Скорострел", "Часовщик", "Оптовик"};
+  if (picture < 120 || picture > 131) return "";
+  return titles[picture - 120];
+}
+
+void award_achievement(World& world, const char* flag, int coins, int picture) {
+  int* f = world.global.flag(flag);
+  if (!f || *f == 1) return;
+  *f = 1;
+  world.global.money += coins;
+  if (auto* sys = world.find<o_system>("o_system")) {
+    // Picture and coins travel together; the queue holds them as two numbers.
+    sys->toast_queue.push_back(picture);
+    sys->toast_queue.push_back(coins);
+  }
+  show_waiting_toast(world);
+}
+
+void show_waiting_toast(World& world) {
+  auto* sys = world.find<o_system>("o_system");
+  if (!sys || sys->toast_queue.size() < 2) return;
+  if (world.exists("o_steam2") || world.exists("o_game") || world.exists("object293")) return;
+  int picture = sys->toast_queue.front();
+  sys->toast_queue.pop_front();
+  int coins = sys->toast_queue.front();
+  sys->toast_queue.pop_front();
+  auto* toast = world.create<o_steam2>("o_steam2", kToastX, kToastY);
+  toast->image = picture;
+  toast->coins = coins;
+  toast->picture = "s_toast" + std::to_string(picture);
+}
+
+void o_steam2::on_create(World&) {
+  long_lived = true;  // the player sees it to its end, on whatever screen follows
+  layer = 100;
+  alpha = 0;
+  phase = 0;
+  set_timer(0.1);
+}
+
+void o_steam2::on_timer(World& world) {
+  switch (phase) {
+    case 0:
+      alpha = std::min(1.0, alpha + 0.1);
+      if (alpha >= 1.0 - kEpsilon) {
+        alpha = 1;
+        phase = 1;
+        set_timer(2.0);
+      } else {
+        set_timer(0.1);
+      }
+      return;
+    case 1:
+      phase = 2;
+      [[fallthrough]];
+    default:
+      if (alpha <= kEpsilon) {
+        world.remove(this);
+        return;
+      }
+      alpha = std::max(0.0, alpha - 0.1);
+      if (alpha < kEpsilon) alpha = 0;
+      set_timer(0.1);
+  }
+}
+
+void o_steam2::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  canvas.text("f_dost", x - 100, y - 40, achievement_title(image), Align::Left, colors::kPaper, alpha);
+  if (coins > 0)
+    canvas.text("f_pod2", x - 100, y + 4, "+" + std::to_string(coins) + " монет", Align::Left, colors::kGold,
+                alpha);
+}
+
+void o_steam2::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("image", &o_steam2::image));
+  f.push_back(field<Element>("coins", &o_steam2::coins));
+  f.push_back(field<Element>("phase", &o_steam2::phase));
+}
+
+void register_achievement_kinds(Registry& registry) { registry.add<o_steam2>("o_steam2"); }
+
+}  // namespace lq

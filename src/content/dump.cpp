@@ -1,0 +1,33 @@
+#include "content/dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/poem_bank.h"
+
+namespace lq {
+
+std::string dump_content_json() {
+  nlohmann::ordered_json poem = nlohmann::ordered_json::array();
+  for (const PoemLevel& level : poem_bank()) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const PoemItem& item : level.items) {
+      nlohmann::ordered_json it;
+      it["text"] = item.text;
+      it["choices"] = {item.choices[0], item.choices[1], item.choices[2], item.choices[3]};
+      it["correct"] = item.correct;
+      it["blanked"] = {item.blanked[0], item.blanked[1]};
+      items.push_back(std::move(it));
+    }
+    nlohmann::ordered_json l;
+    l["level"] = level.level;
+    l["screen"] = level.screen;
+    l["lvl_next"] = level.lvl_next;
+    l["items"] = std::move(items);
+    poem.push_back(std::move(l));
+  }
+  nlohmann::ordered_json doc;
+  doc["poem"] = std::move(poem);
+  return doc.dump(1) + "\n";
+}
+
+}  // namespace lq

@@ -1,0 +1,105 @@
+#include "hints/hints.h"
+
+#include "quiz/controller.h"
+#include "runtime/world.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+void o_pod1::on_click(World& world) {
+  world.global.podsk += 1;
+  frame = 1;
+  if (num == 0) tr = num = 1;
+}
+
+void o_pod1::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  draw_centred_label(world, canvas, *this, "50:50", "f_shop", frame == 0 ? colors::kInk : colors::kSepia);
+}
+
+void o_pod1::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("tr", &o_pod1::tr));
+  f.push_back(field<Element>("num", &o_pod1::num));
+}
+
+void o_50::on_step(World& world) {
+  if (world.global.otvet_pod == 0) {
+    frame = 1;
+    num = 1;
+  }
+}
+
+// A second press while the answer is already on show counts as a hint press and no more:
+// it must not spend another reveal on the same answer.
+void o_50::on_click(World& world) {
+  GlobalState& g = world.global;
+  g.podsk += 1;
+  if (num == 0 && g.otvet_pod != 0 && !world.exists("o_paper")) {
+    world.create("o_paper");
+    world.create("o_dalee2");
+    g.otvet_pod -= 1;
+  }
+}
+
+void o_50::own_fields(ElementFields& f) const { f.push_back(field<Element>("num", &o_50::num)); }
+
+void o_next::on_step(World& world) {
+  if (world.global.next == 0) frame = 1;
+}
+
+void o_next::on_click(World& world) {
+  GlobalState& g = world.global;
+  g.podsk += 1;
+  if (g.next != 0) {
+    if (auto* sys2 = world.find<QuizController>("o_sys2")) sys2->otvet += 1;
+    g.next -= 1;
+  }
+}
+
+void o_next::own_fields(ElementFields& f) const { f.push_back(field<Element>("num", &o_next::num)); }
+
+void o_paper::on_create(World&) {
+  picture = "s_paper";
+  x = kRoomWidth / 2.0;
+  y = kRoomHeight / 2.0;
+  layer = 45;
+}
+
+void o_paper::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  canvas.text("f_pod2", x, y - 92, "Осталось подсказок: " + std::to_string(world.global.otvet_pod), Align::Center,
+              colors::kSepia, alpha);
+  if (QuizController* sys = find_controller(world)) {
+    double h = world.metrics().line_height("f_pod");
+    canvas.text("f_pod", x, y - 8 - h / 2, sys->true_text, Align::Center, colors::kInk, alpha);
+  }
+}
+
+void o_dalee2::on_create(World& world) {
+  picture = "s_dalee2";
+  layer = 46;
+  if (auto* paper = world.find("o_paper")) {
+    x = paper->x;
+    y = paper->y + 60;
+  }
+}
+
+void o_dalee2::on_click(World& world) {
+  world.remove_all("o_paper");
+  world.remove(this);
+}
+
+void o_dalee2::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  draw_centred_label(world, canvas, *this, "Закрыть", "f_shop", colors::kInk);
+}
+
+void register_hint_kinds(Registry& registry) {
+  registry.add<o_pod1>("o_pod1");
+  registry.add<o_50>("o_50");
+  registry.add<o_next>("o_next");
+  registry.add<o_paper>("o_paper");
+  registry.add<o_dalee2>("o_dalee2");
+}
+
+}  // namespace lq

@@ -1,0 +1,140 @@
+#include "levels/level_buttons.h"
+
+#include <cstring>
+
+#include "runtime/world.h"
+
+namespace lq {
+
+namespace {
+constexpr GridInfo kGrids[] = {
+    {"o_lvl", "o_visibles1", "r_rejim3", "r_vopros", true},
+    {"o_level", "o_visibles", "r_rejim", "r_input", true},
+    {"o_portret", "o_visibles2", "r_prejim2", "r_portret", false},
+};
+
+bool has_ribbon(Mode mode, int level) {
+  return grid_info(mode).ribbons && (level == 13 || level == 14 || level == 17 || level == 18);
+}
+}  // namespace
+
+const GridInfo& grid_info(Mode mode) { return kGrids[int(mode)]; }
+
+std::string level_screen(Mode mode, int level) {
+  std::string s = grid_info(mode).level_screen;
+  return level == 1 ? s : s + std::to_string(level);
+}
+
+std::string level_button_kind(Mode mode, int level) {
+  return grid_info(mode).button_prefix + std::to_string(level);
+}
+
+std::string unlock_flag_name(Mode mode, int level) {
+  if (mode == Mode::Poem) return "closed" + std::to_string(level - 1);
+  if (mode == Mode::Portrait && level == 2) return "vvclosed1";
+  return "vclosed" + std::to_string(level - 1);
+}
+
+bool parse_level_screen(const std::string& screen, Mode& mode, int& level) {
+  for (int m = 0; m < 3; ++m) {
+    const char* prefix = kGrids[m].level_screen;
+    size_t n = std::strlen(prefix);
+    if (screen.compare(0, n, prefix) != 0) continue;
+    std::string rest = screen.substr(n);
+    if (rest.empty()) {
+      level = 1;
+    } else {
+      if (rest.size() > 2 || rest.find_first_not_of("0123456789") != std::string::npos) continue;
+      level = std::stoi(rest);
+      if (level < 2 || level > 18) continue;
+    }
+    mode = Mode(m);
+    return true;
+  }
+  return false;
+}
+
+void grid_position(int level, double& x, double& y) {
+  int col = (level - 1) % 6, row = (level - 1) / 6;
+  x = 162 + col * 140;
+  y = 205 + row * 130;
+}
+
+void LevelButton::on_click(World& world) {
+  // A hidden button stands where other screens have their own things: it ignores clicks.
+  if (flag == 1 && visible) world.goto_screen(level_screen(mode, level));
+}
+
+// Debug: Down arrow unlocks every level; portrait level 2 flips instead.
+void LevelButton::on_key(World& world, int key) {
+  if (key != keys::kDown || !world.settings.debug_keys) return;
+  if (mode == Mode::Portrait && level == 2)
+    flag = flag == 0 ? 1 : 0;
+  else
+    flag = 1;
+}
+
+void LevelButton::on_step(World& world) {
+  if (flag == 0)
+    picture = "s_closed";
+  else if (flag == 1)
+    picture = "s_" + std::to_string(level);
+  visible = world.exists(grid_info(mode).marker) ? 1 : 0;
+}
+
+void LevelButton::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  if (has_ribbon(mode, level)) canvas.picture("s_lentochka", 0, x, y, scale_x, scale_y, alpha);
+}
+
+void LevelButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>(flag_name, &LevelButton::flag));
+  f.push_back(field<Element>("level", &LevelButton::level));
+}
+
+void LevelOneButton::on_click(World& world) { world.goto_screen(level_screen(mode, 1)); }
+
+void create_level_buttons(World& world) {
+  for (int m = 0; m < 3; ++m)
+    for (int level = 2; level <= 18; ++level) {
+      Mode mode = Mode(m);
+      if (world.exists(level_button_kind(mode, level))) continue;  // never twice in a run
+      double x, y;
+      grid_position(level, x, y);
+      auto* b = world.create<LevelButton>(level_button_kind(mode, level), x, y);
+      b->mode = mode;
+      b->level = level;
+      b->flag = 0;
+      b->flag_name = unlock_flag_name(mode, level);
+      b->long_lived = true;
+      b->visible = 0;
+      b->picture = "s_closed";
+    }
+}
+
+int* unlock_flag(World& world, Mode mode, int level) {
+  auto* b = world.find<LevelButton>(level_button_kind(mode, level));
+  return b ? &b->flag : nullptr;
+}
+
+void register_level_kinds(Registry& registry) {
+  for (int m = 0; m < 3; ++m) {
+    Mode mode = Mode(m);
+    registry.add_kind(level_button_kind(mode, 1), [mode] {
+      auto b = std::make_unique<LevelOneButton>();
+      b->mode = mode;
+      return b;
+    });
+    for (int level = 2; level <= 18; ++level)
+      registry.add_kind(level_button_kind(mode, level), [mode, level] {
+        auto b = std::make_unique<LevelButton>();
+        b->mode = mode;
+        b->level = level;
+        b->flag_name = unlock_flag_name(mode, level);
+        return b;
+      });
+    registry.add<GridMarker>(grid_info(mode).marker);
+  }
+}
+
+}  // namespace lq

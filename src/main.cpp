@@ -1,0 +1,42 @@
+// litquiz: a literature quiz.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "content/dump.h"
+#include "platform/app.h"
+
+int main(int argc, char** argv) {
+  lq::Options o;
+  std::string window = "1280x720";
+  bool dump = false;
+  CLI::App app{"Литературная викторина: a literature quiz", "litquiz"};
+  app.add_flag("--fullscreen", o.fullscreen, "Run full screen");
+  app.add_option("--window", window, "Window size WxH (default 1280x720, resizable)");
+  app.add_option("--data-dir", o.data_dir, "Folder for the saved progress (default: the per-user data folder)");
+  app.add_flag("--debug-keys", o.debug_keys, "Turn on the debug keys (Space skips, Down arrow unlocks)");
+  app.add_flag("--headless", o.headless, "Run with no window, driven by scenario scripts");
+  app.add_option("--script", o.scripts, "Scenario script to run headless (may be given several times)");
+  app.add_option("--seed", o.seed, "Seed for every random choice (default 1)");
+  app.add_flag("--dump-content", dump, "Print every built-in question bank as JSON and exit");
+  CLI11_PARSE(app, argc, argv);
+
+  if (dump) {
+    std::cout << lq::dump_content_json();
+    return 0;
+  }
+  int w = 0, h = 0;
+  if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 160 || h < 90 || w > 16384 || h > 16384) {
+    std::cerr << "litquiz: --window wants WxH, e.g. 1280x720\n";
+    return 2;
+  }
+  o.window_w = w;
+  o.window_h = h;
+  if (o.headless) return lq::run_headless(o);
+  if (!o.scripts.empty()) {
+    std::cerr << "litquiz: --script needs --headless\n";
+    return 2;
+  }
+  return lq::run_window(o);
+}

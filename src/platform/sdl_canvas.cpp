@@ -1,0 +1,249 @@
+#include "platform/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace lq {
+
+FontFace font_face(std::string_view font) {
+  struct Row {
+    std::string_view name;
+    FontFace face;
+  };
+  static const Row rows[] = {
+      {"font0", {"PTF55F.ttf", 26}},       {"f_dost", {"PTF75F.ttf", 34}},  {"f_time", {"PTS75F.ttf", 34}},
+      {"f_table_lvl", {"PTF75F.ttf", 96}}, {"f_table_text", {"PTS55F.ttf", 28}}, {"f_pod", {"PTF75F.ttf", 36}},
+      {"f_pod2", {"PTS55F.ttf", 24}},      {"f_shop", {"PTS75F.ttf", 26}},  {"f_title", {"PTF75F.ttf", 48}},
+      {"f_small", {"PTS55F.ttf", 22}},
+  };
+  for (const auto& r : rows)
+    if (r.name == font) return r.face;
+  return {"PTF55F.ttf", font_size(font)};
+}
+
+FontCache::~FontCache() {
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* FontCache::get(std::string_view font, int pixel_size) {
+  FontFace face = font_face(font);
+  auto key = std::make_pair(std::string(face.file), pixel_size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  std::string path = (std::filesystem::path(dir_) / face.file).string();
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
+  if (!f) failed_ = true;
+  fonts_[key] = f;
+  return f;
+}
+
+double TtfMetrics::text_width(std::string_view font, std::string_view line) {
+  TTF_Font* f = fonts_.get(font, font_face(font).size);
+  if (!f) return fallback_.text_width(font, line);
+  int w = 0, h = 0;
+  std::string s(line);
+  TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return w;
+}
+
+double TtfMetrics::line_height(std::string_view font) {
+  TTF_Font* f = fonts_.get(font, font_face(font).size);
+  if (!f) return fallback_.line_height(font);
+  return TTF_FontLineSkip(f);
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts,
+                     TextMetrics& metrics)
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), metrics_(metrics) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() { clear_caches(); }
+
+void SdlCanvas::clear_caches() {
+  for (auto& [k, t] : picture_cache_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.tex);
+  picture_cache_.clear();
+  text_cache_.clear();
+}
+
+void SdlCanvas::set_output(int w, int h) {
+  double s = std::min(double(w) / kRoomWidth, double(h) / kRoomHeight);
+  if (s <= 0) s = 1;
+  if (std::fabs(s - scale_) > 1e-9) clear_caches();  // everything is rasterized anew at the new size
+  scale_ = s;
+  out_w_ = w;
+  out_h_ = h;
+  ox_ = (w - kRoomWidth * s) / 2;
+  oy_ = (h - kRoomHeight * s) / 2;
+}
+
+void SdlCanvas::begin_frame() {
+  SDL_SetRenderDrawColor(renderer_, colors::kBars.r, colors::kBars.g, colors::kBars.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+int SdlCanvas::take_render_count() {
+  int n = renders_;
+  renders_ = 0;
+  return n;
+}
+
+SdlCanvas::Texture* SdlCanvas::picture_texture(const std::string& name, int frame, int pw, int ph) {
+  std::string key = name + "|" + std::to_string(frame) + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+  auto it = picture_cache_.find(key);
+  if (it != picture_cache_.end()) return it->second.tex ? &it->second : nullptr;
+  Texture t;
+  const PictureInfo* info = pictures_.find(name);
+  if (info && !info->frame_files.empty()) {
+    const std::string& file = info->frame_files[std::clamp(frame, 0, int(info->frame_files.size()) - 1)];
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pw, ph)) {
+        t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        ++renders_;
+      }
+      SDL_RWclose(rw);
+    }
+  }
+  auto& slot = picture_cache_[key] = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+void SdlCanvas::picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
+                        double alpha) {
+  const PictureInfo* info = pictures_.find(std::string(name));
+  if (!info || alpha <= 0) return;
+  double w = info->width * std::fabs(scale_x) * scale_, h = info->height * std::fabs(scale_y) * scale_;
+  int pw = std::max(1, int(std::lround(w))), ph = std::max(1, int(std::lround(h)));
+  Texture* t = picture_texture(std::string(name), frame, pw, ph);
+  if (!t) return;
+  SDL_FRect dst;
+  dst.x = float(std::round(ox_ + (x - info->origin_x * scale_x) * scale_));
+  dst.y = float(std::round(oy_ + (y - info->origin_y * scale_y) * scale_));
+  dst.w = float(w);
+  dst.h = float(h);
+  SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+  SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+}
+
+SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
+  std::string key;
+  key.reserve(font.size() + line.size() + 24);
+  key.append(font).append("|").append(std::to_string(px)).append("|");
+  key.push_back(char(color.r));
+  key.push_back(char(color.g));
+  key.push_back(char(color.b));
+  key.append("|").append(line);
+  auto it = text_cache_.find(key);
+  if (it != text_cache_.end()) {
+    it->second.last_used = ++use_clock_;
+    return it->second.tex ? &it->second : nullptr;
+  }
+  Texture t;
+  if (TTF_Font* f = fonts_.get(font, px)) {
+    std::string s(line);
+    SDL_Color c{color.r, color.g, color.b, 255};
+    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), c)) {
+      t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+      t.w = surf->w;
+      t.h = surf->h;
+      SDL_FreeSurface(surf);
+      ++renders_;
+    }
+  }
+  t.last_used = ++use_clock_;
+  trim_text_cache();
+  auto& slot = text_cache_[key] = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+// Questions change all game long; keep the text cache to the recently drawn lines.
+void SdlCanvas::trim_text_cache() {
+  constexpr size_t kMax = 600;
+  if (text_cache_.size() < kMax) return;
+  std::vector<std::pair<long long, std::string>> ages;
+  for (auto& [k, t] : text_cache_) ages.push_back({t.last_used, k});
+  std::sort(ages.begin(), ages.end());
+  for (size_t i = 0; i < ages.size() / 2; ++i) {
+    auto it = text_cache_.find(ages[i].second);
+    SDL_DestroyTexture(it->second.tex);
+    text_cache_.erase(it);
+  }
+}
+
+void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
+                     double alpha) {
+  if (alpha <= 0 || text.empty()) return;
+  int px = std::max(1, int(std::lround(font_face(font).size * scale_)));
+  double line_h = metrics_.line_height(font);
+  size_t start = 0;
+  int index = 0;
+  while (start <= text.size()) {
+    size_t hash = text.find('#', start);
+    std::string_view line = text.substr(start, hash == std::string_view::npos ? text.npos : hash - start);
+    if (!line.empty()) {
+      if (Texture* t = text_texture(font, px, line, color)) {
+        SDL_FRect dst;
+        double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
+        dst.x = float(std::round(ox_ + left));  // whole pixels keep the glyphs sharp
+        dst.y = float(std::round(oy_ + (y + index * line_h) * scale_));
+        dst.w = float(t->w);
+        dst.h = float(t->h);
+        SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+        SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+      }
+    }
+    if (hash == std::string_view::npos) break;
+    start = hash + 1;
+    ++index;
+  }
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Color color) {
+  double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+  SDL_Color c{color.r, color.g, color.b, 255};
+  auto v = [&](double px, double py) {
+    SDL_Vertex vert;
+    vert.position = {float(ox_ + px * scale_), float(oy_ + py * scale_)};
+    vert.color = c;
+    vert.tex_coord = {0, 0};
+    return vert;
+  };
+  SDL_Vertex verts[4] = {v(x1 + nx, y1 + ny), v(x2 + nx, y2 + ny), v(x2 - nx, y2 - ny), v(x1 - nx, y1 - ny)};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, verts, 4, idx, 6);
+}
+
+void SdlCanvas::fill_rect(double x, double y, double w, double h, Color color, double alpha) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(alpha, 0.0, 1.0) * 255));
+  SDL_FRect r{float(ox_ + x * scale_), float(oy_ + y * scale_), float(w * scale_), float(h * scale_)};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+std::string find_asset_dir() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> candidates;
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back((fs::path(base) / "assets").string());
+    SDL_free(base);
+  }
+  candidates.push_back(LITQUIZ_BUILD_ASSETS);
+  candidates.push_back(LITQUIZ_SOURCE_ASSETS);
+  for (const auto& c : candidates) {
+    std::error_code ec;
+    if (fs::is_directory(c, ec)) return c;
+  }
+  return LITQUIZ_SOURCE_ASSETS;
+}
+
+}  // namespace lq

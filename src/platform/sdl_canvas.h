@@ -1,0 +1,99 @@
+// The SDL canvas: draws the room scaled to the output, rasterizing pictures and text at the
+// output resolution; rendered text and pictures are cached, so a steady frame renders none.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/canvas.h"
+#include "runtime/input.h"
+#include "runtime/pictures.h"
+
+namespace lq {
+
+// Font faces behind the named fonts.
+struct FontFace {
+  const char* file;
+  int size;
+};
+FontFace font_face(std::string_view font);
+
+class FontCache {
+ public:
+  explicit FontCache(std::string font_dir) : dir_(std::move(font_dir)) {}
+  ~FontCache();
+  TTF_Font* get(std::string_view font, int pixel_size);
+  bool ok() const { return !failed_; }
+
+ private:
+  std::string dir_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  bool failed_ = false;
+};
+
+class TtfMetrics : public TextMetrics {
+ public:
+  explicit TtfMetrics(FontCache& fonts) : fonts_(fonts) {}
+  double text_width(std::string_view font, std::string_view line) override;
+  double line_height(std::string_view font) override;
+
+ private:
+  FontCache& fonts_;
+  ApproxMetrics fallback_;
+};
+
+class SdlCanvas : public Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts, TextMetrics& metrics);
+  ~SdlCanvas() override;
+
+  // Fits the room to an output of w x h pixels: uniform scale, bars at the sides.
+  void set_output(int w, int h);
+  void begin_frame();  // clears, bars in the background colour
+  double scale() const { return scale_; }
+  double offset_x() const { return ox_; }
+  double offset_y() const { return oy_; }
+  // Room coordinates of an output pixel.
+  Point to_room(double px, double py) const { return {(px - ox_) / scale_, (py - oy_) / scale_}; }
+
+  void picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
+               double alpha) override;
+  void text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
+            double alpha) override;
+  void line(double x1, double y1, double x2, double y2, double width, Color color) override;
+  void fill_rect(double x, double y, double w, double h, Color color, double alpha);
+  TextMetrics& metrics() override { return metrics_; }
+
+  // How many glyph runs and pictures were rasterized since the last call (for benchmarks).
+  int take_render_count();
+  void clear_caches();
+
+ private:
+  struct Texture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    long long last_used = 0;
+  };
+  Texture* picture_texture(const std::string& name, int frame, int pw, int ph);
+  Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
+  void trim_text_cache();
+
+  SDL_Renderer* renderer_;
+  const PictureCatalog& pictures_;
+  FontCache& fonts_;
+  TextMetrics& metrics_;
+  double scale_ = 1, ox_ = 0, oy_ = 0;
+  int out_w_ = kRoomWidth, out_h_ = kRoomHeight;
+  std::unordered_map<std::string, Texture> picture_cache_;
+  std::unordered_map<std::string, Texture> text_cache_;
+  long long use_clock_ = 0;
+  int renders_ = 0;
+};
+
+// Where the game's pictures and fonts are: beside the binary, else the build's or the source's.
+std::string find_asset_dir();
+
+}  // namespace lq

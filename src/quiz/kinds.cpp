@@ -1,0 +1,34 @@
+#include "hints/hints.h"
+#include "quiz/controller.h"
+#include "quiz/panels.h"
+#include "runtime/registry.h"
+
+namespace lq {
+
+void register_quiz_kinds(Registry& registry) {
+  registry.add<o_sys>("o_sys");
+  registry.add<o_table>("o_table");
+  registry.add<o_time>("o_time");
+  for (int i = 1; i <= 4; ++i)
+    registry.add_kind("o_pero" + std::to_string(i), [i] {
+      auto f = std::make_unique<Feather>();
+      f->extra = i == 4;
+      return f;
+    });
+  const char* buttons[] = {"o_button", "o_button2", "o_button3", "o_button4"};
+  for (int k = 1; k <= 4; ++k)
+    registry.add_kind(buttons[k - 1], [k] {
+      auto b = std::make_unique<AnswerButton>();
+      b->k = k;
+      return b;
+    });
+  // Both verdicts count as o_truefalse: while one shows, the answer buttons rest.
+  registry.add<o_true>("o_true", "o_truefalse");
+  registry.add<o_false>("o_false", "o_truefalse");
+  registry.add<o_dalee>("o_dalee");
+  registry.add<o_table3>("o_table3");
+  registry.add<o_table8>("o_table8");
+  registry.add<o_gameover>("o_gameover");
+}
+
+}  // namespace lq

@@ -1,0 +1,215 @@
+#include "quiz/panels.h"
+
+#include "achievements/awards.h"
+#include "hints/hints.h"
+#include "quiz/controller.h"
+#include "runtime/world.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+namespace {
+constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
+constexpr double kDaleeX = 800, kDaleeY = 288;
+}  // namespace
+
+void o_table::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  auto* sys = world.find<QuizController>("o_sys");
+  if (!sys || sys->vopros.empty()) return;
+  int lines = 1;
+  for (char c : sys->vopros)
+    if (c == '#') ++lines;
+  double h = world.metrics().line_height("font0") * lines;
+  // Verse reads from the left margin; the block sits in the middle of the page.
+  canvas.text("font0", x - 430, y - h / 2, sys->vopros, Align::Left, colors::kInk, alpha);
+}
+
+void o_time::on_draw(World& world, Canvas& canvas) {
+  if (world.global.time_del != 0) return;
+  QuizController* sys = world.find<QuizController>("o_sys");
+  if (!sys) sys = world.find<QuizController>("o_sys3");
+  if (!sys) return;
+  draw_self(canvas);
+  double h = world.metrics().line_height("f_time");
+  Color c = sys->time <= 5 ? colors::kRed : colors::kInk;
+  canvas.text("f_time", x + 18, y - h / 2, std::to_string(sys->time), Align::Center, c, alpha);
+}
+
+void Feather::on_create(World&) {
+  picture = extra ? "s_pero4" : "s_pero";
+}
+
+void Feather::on_step(World& world) {
+  if (extra) visible = world.global.pero == 1 ? 1 : 0;
+}
+
+void AnswerButton::on_click(World& world) {
+  // One question, one verdict: while a verdict shows, the buttons rest.
+  if (world.exists("o_truefalse")) return;
+  GlobalState& g = world.global;
+  if (auto* sys = world.find<QuizController>("o_sys")) {
+    if (sys->choice(k) == sys->true_text) {
+      world.create("o_true");
+      world.create("o_dalee");
+      if (sys->time > 15 && g.dt == 0) {
+        award_achievement(world, "dt", 50, 129);
+        g.dt = 1;
+      }
+      sys->money_click += g.money_curr;
+      g.otvet_all += 1;
+    } else {
+      world.create("o_false");
+      world.create("o_dalee");
+    }
+    return;
+  }
+  if (auto* sys3 = world.find<QuizController>("o_sys3")) {
+    if (sys3->choice(k) == sys3->true_text) {
+      world.create("o_true");
+      world.create("o_dalee");
+      sys3->money_click += g.money_curr;
+      if (auto* pod = world.find<o_pod1>("o_pod1")) pod->tr = 0;
+      g.otvet_all += 1;
+    } else {
+      world.create("o_false");
+      world.create("o_dalee");
+    }
+  }
+}
+
+void AnswerButton::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  QuizController* sys = world.find<QuizController>("o_sys3");
+  if (!sys) sys = world.find<QuizController>("o_sys");
+  if (sys) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+}
+
+void o_true::on_create(World&) {
+  picture = "s_true";
+  x = kCentreX;
+  y = kCentreY;
+  layer = 40;
+}
+
+void o_false::on_create(World& world) {
+  picture = "s_false";
+  x = kCentreX;
+  y = kCentreY;
+  layer = 40;
+  QuizController* sys = world.find<QuizController>("o_sys3");
+  if (!sys) sys = world.find<QuizController>("o_sys");
+  if (sys) sys->net += 1;
+}
+
+void o_dalee::on_create(World&) {
+  picture = "s_dalee";
+  x = kDaleeX;
+  y = kDaleeY;
+  layer = 41;
+}
+
+void o_dalee::on_click(World& world) {
+  if (world.exists("o_true"))
+    world.remove_all("o_true");
+  else if (world.exists("o_false"))
+    world.remove_all("o_false");
+  if (auto* sys3 = world.find<QuizController>("o_sys3")) {
+    sys3->time = world.global.time_curr;
+    sys3->otvet += 1;
+    world.remove_all("o_por");
+  } else {
+    if (auto* pod = world.find<o_pod1>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
+    if (auto* sys = world.find<QuizController>("o_sys")) {
+      sys->time = world.global.time_curr;
+      sys->otvet += 1;
+    }
+  }
+  world.remove(this);
+}
+
+void o_dalee::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kInk);
+}
+
+void o_table3::on_create(World&) {
+  picture = "s_table3";
+  x = kCentreX;
+  y = kCentreY;
+  layer = 50;
+}
+
+void o_table3::on_step(World& world) {
+  if (world.screen() == "r_choose2") world.remove(this);
+}
+
+void o_table3::on_click(World& world) {
+  world.remove(this);
+  struct Target {
+    const char* controller;
+    const char* grid;
+  };
+  static const Target targets[] = {{"o_sys", "r_rejim3"}, {"o_sys2", "r_rejim"}, {"o_sys3", "r_prejim2"}};
+  for (const auto& t : targets)
+    if (auto* sys = world.find<QuizController>(t.controller)) {
+      world.global.money += sys->money_click;
+      sys->money_click = 0;
+      world.goto_screen(t.grid);
+      return;
+    }
+}
+
+void o_table3::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  QuizController* sys = find_controller(world);
+  if (!sys) return;
+  std::string n = std::to_string(sys->lvl_next);
+  double big = world.metrics().line_height("f_table_lvl");
+  canvas.text("f_table_lvl", x - 195, y - big / 2 - 6, n, Align::Center, colors::kRed, alpha);
+  double line = world.metrics().line_height("f_table_text");
+  canvas.text("f_table_text", x - 95, y - line - 6, "- Вы открыли " + n + " уровень!", Align::Left,
+              colors::kInk, alpha);
+  canvas.text("f_table_text", x - 95, y + 6,
+              "- Вы заработали " + std::to_string(sys->money_click) + " монет!", Align::Left, colors::kInk,
+              alpha);
+}
+
+void o_table8::on_create(World&) {
+  picture = "s_table8";
+  x = kCentreX;
+  y = kRoomHeight / 4.0;
+  layer = 51;
+}
+
+void o_table8::on_click(World& world) {
+  if (auto* sys = world.find<QuizController>("o_sys")) {
+    sys->game_over = sys->otvet = sys->net = 0;
+    create_feathers(world, false);
+  } else if (auto* sys2 = world.find<QuizController>("o_sys2")) {
+    sys2->game_over = sys2->otvet = sys2->net = 0;
+  } else if (auto* sys3 = world.find<QuizController>("o_sys3")) {
+    sys3->game_over = sys3->otvet = sys3->net = 0;
+    world.remove_all("o_por");
+    create_feathers(world, false);
+  }
+  world.remove_all("o_false");
+  world.remove_all("o_dalee");
+  world.goto_screen("r_choose2");
+  world.remove(this);
+}
+
+void o_gameover::on_create(World& world) {
+  if (QuizController* sys = find_controller(world)) sys->game_over = sys->otvet = 0;
+}
+
+void draw_game_over_texts(World& world, const QuizController& sys, Canvas& canvas) {
+  if (sys.game_over != 1) return;
+  auto* panel = world.find("o_table8");
+  if (!panel) return;
+  canvas.text("f_dost", panel->x, panel->y, "Вы проиграли!", Align::Center, colors::kRed, 1);
+  canvas.text("font0", panel->x, panel->y + world.metrics().line_height("f_dost") + 8, "Попробуйте еще раз!",
+              Align::Center, colors::kInk, 1);
+}
+
+}  // namespace lq

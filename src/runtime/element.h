@@ -1,0 +1,67 @@
+// An element of a screen: one struct per kind, overriding only the hooks it needs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/canvas.h"
+#include "runtime/fields.h"
+
+namespace lq {
+
+class World;
+class PictureCatalog;
+
+struct Rect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(double px, double py) const { return px >= left && px < right && py >= top && py < bottom; }
+  double centre_x() const { return (left + right) / 2; }
+  double centre_y() const { return (top + bottom) / 2; }
+};
+struct Element;
+using ElementFields = FieldList<Element>;
+
+struct Element {
+  virtual ~Element() = default;
+
+  // Set by the world when the element is created.
+  std::string kind;    // the name it was created under (o_lvl7)
+  std::string family;  // parent name that lookups also match (o_por), or empty
+  uint64_t id = 0;
+  bool removed = false;
+
+  // Common fields, reachable by name.
+  double x = 0, y = 0;
+  int visible = 1;
+  int frame = 0;
+  double alpha = 1;
+  double scale_x = 1, scale_y = 1;
+  std::string picture;  // s_... or empty
+  int layer = 0;        // drawing order: higher draws later, on top
+  bool long_lived = false;  // survives a change of screen
+
+  // One-shot timer, counted in frames; 0 means not set.
+  int timer = 0;
+  void set_timer(double seconds);
+
+  // Hooks; each does nothing unless the kind overrides it.
+  virtual void on_create(World&) {}
+  virtual void on_timer(World&) {}
+  virtual void on_click(World&) {}
+  virtual void on_key(World&, int /*key code*/) {}
+  virtual void on_step(World&) {}
+  virtual void on_draw(World&, Canvas& canvas) { draw_self(canvas); }
+  virtual void on_screen_end(World&) {}
+  virtual void on_game_end(World&) {}
+  virtual void on_background(World&) {}  // the system sent the game to the background
+
+  // The kind's own fields; the common ones are added by all_fields().
+  virtual void own_fields(ElementFields&) const {}
+  ElementFields all_fields() const;
+
+  void draw_self(Canvas& canvas) const;
+  // The area that takes clicks: the picture's rectangle, scaled; false when there is none.
+  virtual bool area(const PictureCatalog& pictures, Rect& out) const;
+  bool is(std::string_view name) const { return kind == name || (!family.empty() && family == name); }
+};
+
+}  // namespace lq

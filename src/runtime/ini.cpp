@@ -1,0 +1,195 @@
+#include "runtime/ini.h"
+
+// Bytes stay bytes: no wide-character conversion, so no text can fail to load.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace lq {
+
+namespace {
+
+std::string strip_quotes(std::string v) {
+  if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+    v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+}  // namespace
+
+bool parse_number(const std::string& text, long long& out) {
+  std::string t = strip_quotes(text);
+  size_t a = t.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return false;
+  size_t b = t.find_last_not_of(" \t\r\n");
+  t = t.substr(a, b - a + 1);
+  const char* begin = t.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(begin, &end);
+  if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
+  // Hex floats and "inf"/"nan" are not how the game writes numbers.
+  if (t.find_first_of("xXnN") != std::string::npos) return false;
+  if (std::fabs(d) > 9e15) return false;
+  out = std::llround(d);
+  return true;
+}
+
+void IniDocument::parse(const std::string& text) {
+  sections_.clear();
+  // SimpleIni does the line work (BOM, CRLF, comments, blanks around "="); it keeps bytes as
+  // they are, so text that is not UTF-8 cannot make it fail.
+  CSimpleIniA ini(/*utf8*/ false, /*multikey*/ false, /*multiline*/ false);
+  if (ini.LoadData(text.data(), text.size()) < 0) return;
+  CSimpleIniA::TNamesDepend names;
+  ini.GetAllSections(names);
+  names.sort(CSimpleIniA::Entry::LoadOrder());
+  for (const auto& s : names) {
+    Section sec{s.pItem ? s.pItem : "", {}};
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(s.pItem, keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    for (const auto& k : keys) {
+      const char* v = ini.GetValue(s.pItem, k.pItem, "");
+      sec.entries.emplace_back(k.pItem, strip_quotes(v ? v : ""));
+    }
+    sections_.push_back(std::move(sec));
+  }
+}
+
+std::string IniDocument::serialize() const {
+  std::ostringstream out;
+  bool first = true;
+  for (const auto& s : sections_) {
+    if (s.name.empty() && s.entries.empty()) continue;
+    if (!first) out << "\n";
+    first = false;
+    if (!s.name.empty()) out << "[" << s.name << "]\n";
+    for (const auto& [k, v] : s.entries) out << k << "=" << v << "\n";
+  }
+  return out.str();
+}
+
+IniDocument::Section* IniDocument::find_section(const std::string& name) {
+  for (auto& s : sections_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const IniDocument::Section* IniDocument::find_section(const std::string& name) const {
+  for (const auto& s : sections_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const std::string* IniDocument::value(const std::string& section, const std::string& key) const {
+  const Section* s = find_section(section);
+  if (!s) return nullptr;
+  for (const auto& [k, v] : s->entries)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+void IniDocument::set(const std::string& section, const std::string& key, const std::string& value) {
+  Section* s = find_section(section);
+  if (!s) {
+    sections_.push_back(Section{section, {}});
+    s = &sections_.back();
+  }
+  for (auto& [k, v] : s->entries)
+    if (k == key) {
+      v = value;
+      return;
+    }
+  s->entries.emplace_back(key, value);
+}
+
+long long IniDocument::number(const std::string& section, const std::string& key, long long fallback) const {
+  const std::string* v = value(section, key);
+  long long n = 0;
+  if (!v || !parse_number(*v, n)) return fallback;
+  return n;
+}
+
+bool write_file_atomically(const std::string& path, const std::string& text) {
+  std::string tmp = path + ".tmp";
+#ifndef _WIN32
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return false;
+    }
+    done += size_t(n);
+  }
+  bool synced = ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !synced) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+#else
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+#endif
+}
+
+std::string IniStorage::path_of(const std::string& name) const {
+  // Only bare names: nothing may reach outside the data folder.
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+      name.find('\0') != std::string::npos)
+    return {};
+  return (std::filesystem::path(dir_) / name).string();
+}
+
+IniStorage::File IniStorage::open(const std::string& name) const {
+  File f;
+  f.path_ = path_of(name);
+  if (f.path_.empty()) return f;
+  std::ifstream in(f.path_, std::ios::binary);
+  if (in) {
+    std::stringstream ss;
+    ss << in.rdbuf();
+    f.doc_.parse(ss.str());
+  }
+  return f;
+}
+
+bool IniStorage::File::close() {
+  if (!dirty_ || path_.empty()) return true;
+  dirty_ = false;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+  return write_file_atomically(path_, doc_.serialize());
+}
+
+}  // namespace lq

@@ -1,0 +1,71 @@
+// INI storage by bare file name inside the game's data folder: open, read a number with a
+// default, write a text value, close. Every close that changed something replaces the file
+// atomically, so a crash mid-write leaves the old file whole.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+// The parsed text of one INI file. Tolerant: a UTF-8 byte-order mark, CRLF, blanks around
+// "=", comment lines (";" or "#"), quoted or bare values, lines without "=" (ignored) and
+// bytes that are not UTF-8 are all accepted. Keys and sections compare exactly.
+class IniDocument {
+ public:
+  void parse(const std::string& text);
+  std::string serialize() const;
+
+  const std::string* value(const std::string& section, const std::string& key) const;
+  void set(const std::string& section, const std::string& key, const std::string& value);
+  // The value as a whole number, or the default when absent or not a number.
+  long long number(const std::string& section, const std::string& key, long long fallback) const;
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;
+  };
+  std::vector<Section> sections_;
+  Section* find_section(const std::string& name);
+  const Section* find_section(const std::string& name) const;
+};
+
+// Parses a whole number as the game stores it ("12", " -3 ", "7.0"); false for anything else.
+bool parse_number(const std::string& text, long long& out);
+
+// Writes text to path through a temporary file that is flushed and renamed over the old one.
+bool write_file_atomically(const std::string& path, const std::string& text);
+
+class IniStorage {
+ public:
+  explicit IniStorage(std::string data_dir) : dir_(std::move(data_dir)) {}
+  const std::string& dir() const { return dir_; }
+  // The path of a bare file name inside the data folder; empty for a name that is not bare.
+  std::string path_of(const std::string& name) const;
+
+  class File {
+   public:
+    long long read_number(const std::string& section, const std::string& key, long long fallback) const {
+      return doc_.number(section, key, fallback);
+    }
+    void write_text(const std::string& section, const std::string& key, const std::string& value) {
+      doc_.set(section, key, value);
+      dirty_ = true;
+    }
+    bool close();  // writes the file if anything was written
+
+   private:
+    friend class IniStorage;
+    std::string path_;
+    IniDocument doc_;
+    bool dirty_ = false;
+  };
+
+  File open(const std::string& name) const;
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace lq

@@ -1,0 +1,36 @@
+// One frame's input, in the plain form the platform hands to the world.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+// Key codes as the game uses them.
+namespace keys {
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kEnd = 35;
+constexpr int kHome = 36;
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+constexpr int kDelete = 46;
+}  // namespace keys
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct FrameInput {
+  std::vector<Point> presses;  // pointer presses and touches, room units
+  std::set<int> held;          // keys down now
+  std::set<int> pressed;       // keys that went down this frame
+  bool has_pointer = false;    // where the pointer is (for hover effects)
+  Point pointer;
+};
+
+}  // namespace lq

@@ -1,0 +1,52 @@
+#include "runtime/registry.h"
+
+#include <stdexcept>
+
+#include "runtime/element.h"
+
+namespace lq {
+
+void Registry::add_kind(const std::string& name, Factory factory, const std::string& family) {
+  if (kinds_.count(name)) throw std::logic_error("element kind registered twice: " + name);
+  kinds_[name] = Kind{std::move(factory), family};
+}
+
+void Registry::add_screen(const std::string& name, Layout layout) {
+  if (screens_.count(name)) throw std::logic_error("screen registered twice: " + name);
+  screens_[name] = std::move(layout);
+}
+
+bool Registry::has_kind(const std::string& name) const {
+  if (kinds_.count(name)) return true;
+  for (const auto& [n, k] : kinds_)
+    if (k.family == name) return true;
+  return false;
+}
+
+std::unique_ptr<Element> Registry::make(const std::string& name) const {
+  auto it = kinds_.find(name);
+  if (it == kinds_.end()) return nullptr;
+  auto e = it->second.factory();
+  e->kind = name;
+  e->family = it->second.family;
+  return e;
+}
+
+const Registry::Layout* Registry::layout(const std::string& screen) const {
+  auto it = screens_.find(screen);
+  return it == screens_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::kind_names() const {
+  std::vector<std::string> out;
+  for (const auto& [n, k] : kinds_) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> Registry::screen_names() const {
+  std::vector<std::string> out;
+  for (const auto& [n, l] : screens_) out.push_back(n);
+  return out;
+}
+
+}  // namespace lq

@@ -1,0 +1,44 @@
+// The names the game knows: element kinds (with their families) and screens (with layouts).
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+struct Element;
+class World;
+
+class Registry {
+ public:
+  using Factory = std::function<std::unique_ptr<Element>()>;
+  using Layout = std::function<void(World&)>;
+
+  // Both refuse a name given twice (std::logic_error naming it).
+  void add_kind(const std::string& name, Factory factory, const std::string& family = "");
+  void add_screen(const std::string& name, Layout layout);
+
+  template <class T>
+  void add(const std::string& name, const std::string& family = "") {
+    add_kind(name, [] { return std::make_unique<T>(); }, family);
+  }
+
+  bool has_kind(const std::string& name) const;   // a kind or a family name
+  bool has_screen(const std::string& name) const { return screens_.count(name) > 0; }
+  std::unique_ptr<Element> make(const std::string& name) const;  // null for unknown names
+  const Layout* layout(const std::string& screen) const;
+  std::vector<std::string> kind_names() const;
+  std::vector<std::string> screen_names() const;
+
+ private:
+  struct Kind {
+    Factory factory;
+    std::string family;
+  };
+  std::map<std::string, Kind> kinds_;
+  std::map<std::string, Layout> screens_;
+};
+
+}  // namespace lq

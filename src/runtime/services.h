@@ -1,0 +1,35 @@
+// What the world asks of the outside: dialogs, the store, analytics, adverts, the display.
+#pragma once
+#include <string>
+
+namespace lq {
+
+class World;
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Both block the step that asks until the player has answered.
+  virtual bool ask(World& world, const std::string& question) = 0;
+  virtual void message(World& world, const std::string& text) = 0;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual void start_store() {}
+  virtual void start_analytics(const std::string& /*tracking id*/, int /*second value*/) {}
+  virtual void open_url(const std::string& /*address*/) {}
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual bool is_android() const { return false; }
+  virtual int device_width() const { return 1280; }
+  virtual int device_height() const { return 720; }
+  virtual void set_double_tap_right_click(bool) {}
+  virtual void resize(int /*width*/, int /*height*/) {}
+};
+
+}  // namespace lq

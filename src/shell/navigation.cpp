@@ -1,0 +1,179 @@
+#include "shell/navigation.h"
+
+#include "levels/level_buttons.h"
+#include "runtime/world.h"
+#include "shell/system.h"
+
+namespace lq {
+
+void NavButton::on_click(World& world) {
+  if (!to.empty()) world.goto_screen(to);
+}
+
+void o_game::on_step(World& world) { world.remove_all("o_steam2"); }
+
+void object293::on_step(World& world) { world.remove_all("o_steam2"); }
+
+void o_exit::on_click(World& world) {
+  auto* sys = world.find<o_system>("o_system");
+  if (sys && sys->google_play == 1) {
+    bool yes = world.dialogs().ask(
+        world, "Оставьте отзыв в Google Play, если Вам понравилась игра. Вы делаете нас лучше!");
+    if (yes) world.services().open_url(world.settings.store_url);
+    sys->google_play = 0;
+  }
+  world.end_game();
+}
+
+void o_nazaaad::on_click(World& world) {
+  if (!world.dialogs().ask(world, "Вы уверены, что хотите выйти? Все результаты будут утеряны!")) return;
+  Mode mode;
+  int level;
+  // Back to the grid of the level's own mode.
+  if (parse_level_screen(world.screen(), mode, level))
+    world.goto_screen(grid_info(mode).screen);
+  else
+    world.goto_screen("r_rejim");
+}
+
+void DescriptionButton::on_create(World&) {
+  picture = "s_info";
+  home_x = x;
+  home_y = y;
+  mojno = 0;
+  layer = 61;  // over the popup, so that its text shows there
+}
+
+void DescriptionButton::on_click(World& world) {
+  mojno = 1;
+  world.create("o_table7");
+}
+
+void DescriptionButton::on_step(World& world) {
+  if (!world.exists("o_table7")) {
+    mojno = 0;
+    x = home_x;
+    y = home_y;
+  } else if (!stays) {
+    x = home_x;
+    y = -200;  // above the top edge, out of view
+  }
+}
+
+void DescriptionButton::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  if (mojno != 1) return;
+  auto* popup = world.find("o_table7");
+  if (!popup) return;
+  canvas.text("f_dost", popup->x, popup->y, title, Align::Center, colors::kRed, 1);
+  canvas.text("font0", popup->x, popup->y + world.metrics().line_height("f_dost") + 14, description,
+              Align::Center, colors::kInk, 1);
+}
+
+void DescriptionButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("mojno", &DescriptionButton::mojno));
+}
+
+void o_table7::on_create(World&) {
+  picture = "s_popup";
+  x = kRoomWidth / 2.0;
+  y = kRoomHeight / 4.0;
+  layer = 60;
+}
+
+void o_table7::world_remove_self(World& world) { world.remove(this); }
+
+void o_but::on_step(World& world) {
+  const FrameInput& in = world.input();
+  Rect r;
+  bool now = false;
+  if (in.has_pointer) {
+    // Judge by the unscaled picture, so that growing does not flip the test.
+    double sx = scale_x, sy = scale_y;
+    scale_x = scale_y = 1;
+    now = area(world.pictures(), r) && r.contains(in.pointer.x, in.pointer.y);
+    scale_x = sx;
+    scale_y = sy;
+  }
+  if (now && !inside) {
+    scale_x += 0.1;
+    scale_y += 0.1;
+  } else if (!now && inside) {
+    scale_x -= 0.1;
+    scale_y -= 0.1;
+  }
+  inside = now;
+}
+
+namespace {
+
+template <class T>
+void add_nav(Registry& r, const char* name, const char* to, const char* picture, const char* label,
+             double label_dy = 0) {
+  r.add_kind(name, [=] {
+    auto b = std::make_unique<T>();
+    b->to = to;
+    b->picture = picture;
+    b->label = label;
+    b->label_dy = label_dy;
+    return b;
+  });
+}
+
+void add_description(Registry& r, const char* name, const char* title, const char* description, bool stays) {
+  r.add_kind(name, [=] {
+    auto b = std::make_unique<DescriptionButton>();
+    b->title = title;
+    b->description = description;
+    b->stays = stays;
+    return b;
+  });
+}
+
+}  // namespace
+
+void register_shell_kinds(Registry& r) {
+  r.add<o_system>("o_system");
+  r.add<o_initialize>("o_initialize");
+  add_nav<o_game>(r, "o_game", "r_choose", "s_button", "Играть");
+  add_nav<NavButton>(r, "o_shop", "r_shop", "s_button", "Магазин");
+  add_nav<NavButton>(r, "o_steam", "r_dostijenie", "s_button", "Достижения");
+  r.add_kind("o_exit", [] {
+    auto b = std::make_unique<o_exit>();
+    b->picture = "s_button";
+    b->label = "Выход";
+    return b;
+  });
+  constexpr double kCardLabel = 95;  // the card's label band sits below its picture's middle
+  add_nav<NavButton>(r, "o_arrow", "r_choose2", "s_mode_quiz", "Обычный режим", kCardLabel);
+  add_nav<NavButton>(r, "o_ob", "r_rejim", "s_mode_typed", "Аркадный режим", kCardLabel);
+  add_nav<NavButton>(r, "o_arrow2", "r_menu", "s_back", "");
+  add_nav<NavButton>(r, "o_stixich", "r_rejim3", "s_mode_poem", "Стихотворный режим", kCardLabel);
+  add_nav<NavButton>(r, "o_portret", "r_prejim2", "s_mode_portrait", "Портретный режим", kCardLabel);
+  add_description(r, "o_v1", "Обычный режим",
+                  "Для людей, которые любят литературу и знают о ней все#Два вида подсказок и большое "
+                  "количество#вопросов на литературную тематику!",
+                  false);
+  add_description(r, "o_v2", "Аркадный режим",
+                  "Вам предоставляется 36 уровней по 15 вопросов#в каждом. Два вида подсказок, "
+                  "неограниченное время.",
+                  false);
+  add_description(r, "o_v3", "Портретный режим",
+                  "Уверены, что хорошо знаете писателей?#Тогда попробуйте назвать их по портретам!", false);
+  add_description(r, "o_v4", "Стихотворный режим",
+                  "Для людей, которым близки стихи и поэты.#Попробуйте угадать стих по первому "
+                  "четверостишью!",
+                  true);
+  r.add<o_table7>("o_table7");
+  r.add<o_but>("o_but");
+  r.add<o_eng>("o_eng");
+  r.add<object293>("object293");
+  r.add<o_nazaaad>("o_nazaaad");
+  r.add<BackButton>("o_back");
+  r.add<TextElement>("o_title");
+  r.add<TextElement>("o_note");
+  r.add<MoneyDisplay>("o_money");
+  r.add<Element>("o_bg");
+}
+
+}  // namespace lq

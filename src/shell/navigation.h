@@ -1,0 +1,69 @@
+// The menu, the mode choice and the buttons that move between screens.
+#pragma once
+#include <string>
+
+#include "shell/ui.h"
+
+namespace lq {
+
+class Registry;
+
+// A labelled button that goes to a fixed screen.
+struct NavButton : LabelledButton {
+  std::string to;
+  void on_click(World& world) override;
+};
+
+// The play button also clears any toast: the mode choice starts clean.
+struct o_game : NavButton {
+  void on_step(World& world) override;
+};
+
+struct object293 : Element {
+  void on_step(World& world) override;
+};
+
+struct o_exit : LabelledButton {
+  void on_click(World& world) override;
+};
+
+// Asks before leaving a level; on yes, back to the level's own grid.
+struct o_nazaaad : Element {
+  void on_create(World&) override { picture = "s_back"; }
+  void on_click(World& world) override;
+};
+
+// A mode description button; a click opens the description popup.
+struct DescriptionButton : Element {
+  int mojno = 0;  // this button's description is on the popup
+  double home_x = 0, home_y = 0;
+  bool stays = false;  // o_v4 stays in view while a popup is open
+  std::string title, description;
+  void on_create(World&) override;
+  void on_click(World& world) override;
+  void on_step(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+struct o_table7 : Element {
+  void on_create(World&) override;
+  void on_click(World& world) override { world_remove_self(world); }
+  void world_remove_self(World& world);
+};
+
+// Grows a little under the pointer.
+struct o_but : Element {
+  bool inside = false;
+  void on_step(World& world) override;
+};
+
+// A still picture.
+struct o_eng : Element {
+  void on_create(World&) override { frame = 0; }
+};
+
+void register_shell_kinds(Registry& registry);
+void register_screens(Registry& registry);
+
+}  // namespace lq

@@ -1,0 +1,85 @@
+#include "shell/system.h"
+
+#include "achievements/awards.h"
+#include "levels/level_buttons.h"
+#include "runtime/world.h"
+#include "save/profile.h"
+
+namespace lq {
+
+void o_system::on_create(World& world) {
+  long_lived = true;
+  world.global.reset();
+  dost_true = 1;
+  google_play = 1;
+  set_timer(1.5);
+}
+
+// The store services, then analytics, once, a moment after the start.
+void o_system::on_timer(World& world) {
+  world.services().start_store();
+  world.services().start_analytics(world.settings.analytics_id, 0);
+  services_started = 1;
+}
+
+const char* back_key_target(const std::string& screen) {
+  struct Row {
+    const char* from;
+    const char* to;
+  };
+  static const Row table[] = {
+      {"r_choose", "r_menu"},
+      {"r_choose2", "r_choose"},
+      {"r_shop", "r_menu"},
+      {"r_dostijenie", "r_menu"},
+  };
+  for (const auto& row : table)
+    if (screen == row.from) return row.to;
+  return nullptr;
+}
+
+// Backspace is also how the Android back button arrives.
+void o_system::on_key(World& world, int key) {
+  if (key != keys::kBackspace) return;
+  if (const char* to = back_key_target(world.screen())) world.goto_screen(to);
+}
+
+void o_system::on_step(World& world) { show_waiting_toast(world); }
+
+// The profile is written at the end of every screen, at the game's end and when the
+// system sends the game away: a phone may kill it in the background at any moment.
+void o_system::on_screen_end(World& world) { save_profile(world); }
+void o_system::on_game_end(World& world) { save_profile(world); }
+void o_system::on_background(World& world) { save_profile(world); }
+
+void o_system::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("dost_true", &o_system::dost_true));
+  f.push_back(field<Element>("google_play", &o_system::google_play));
+  f.push_back(field<Element>("services_started", &o_system::services_started));
+}
+
+void o_initialize::on_create(World& world) {
+  GlobalState& g = world.global;
+  g.display_width = 1;
+  g.display_height = 1;
+  Display& d = world.display();
+  // A double tap must arrive as two ordinary clicks, not as a right click.
+  d.set_double_tap_right_click(false);
+  if (d.is_android()) {
+    // The game is shown in landscape.
+    g.display_width = std::max(d.device_width(), d.device_height());
+    g.display_height = std::min(d.device_width(), d.device_height());
+    d.resize(g.display_width, g.display_height);
+  }
+  world.goto_screen("r_menu");
+}
+
+void start_game(World& world) {
+  world.create("o_system");
+  load_profile(world);
+  create_level_buttons(world);
+  world.goto_screen("r_init");
+  world.apply_screen_change();
+}
+
+}  // namespace lq

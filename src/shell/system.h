@@ -1,0 +1,39 @@
+// The system element and the start-up element.
+#pragma once
+#include <deque>
+
+#include "runtime/element.h"
+
+namespace lq {
+
+// The one long-lived system element: defaults, the back key, the services' start, and the
+// profile written whenever the game might be stopped.
+struct o_system : Element {
+  int dost_true = 1;    // the three-purchases award is still to be attempted
+  int google_play = 1;  // the store-rating question is still to be asked
+  int services_started = 0;
+  std::deque<int> toast_queue;  // paid awards whose toast waits its turn (picture numbers)
+
+  void on_create(World& world) override;
+  void on_timer(World& world) override;
+  void on_key(World& world, int key) override;
+  void on_step(World& world) override;
+  void on_screen_end(World& world) override;
+  void on_game_end(World& world) override;
+  void on_background(World& world) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+// Fits the display and opens the main menu.
+struct o_initialize : Element {
+  void on_create(World& world) override;
+};
+
+// Starts a new game on the world: system element, saved profile, lockable level buttons,
+// the start-up screen (which leads to the menu).
+void start_game(World& world);
+
+// The screen a back-key press leads to from `screen`, or empty when it does nothing.
+const char* back_key_target(const std::string& screen);
+
+}  // namespace lq

@@ -1,0 +1,48 @@
+#include "shell/ui.h"
+
+#include "runtime/world.h"
+
+namespace lq {
+
+void draw_centred_label(World& world, Canvas& canvas, const Element& e, const std::string& text,
+                        const std::string& font, Color color, double dy) {
+  if (text.empty()) return;
+  int lines = 1;
+  for (char c : text)
+    if (c == '#') ++lines;
+  double h = world.metrics().line_height(font) * lines;
+  double cx = e.x, cy = e.y;
+  if (const PictureInfo* info = world.pictures().find(e.picture)) {
+    cx = e.x - info->origin_x * e.scale_x + info->width * e.scale_x / 2;
+    cy = e.y - info->origin_y * e.scale_y + info->height * e.scale_y / 2;
+  }
+  canvas.text(font, cx, cy - h / 2 + dy, text, Align::Center, color, e.alpha);
+}
+
+void LabelledButton::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  draw_centred_label(world, canvas, *this, label, font, color, label_dy);
+}
+
+void LabelledButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("label", &LabelledButton::label)); }
+
+void TextElement::on_draw(World&, Canvas& canvas) {
+  canvas.text(font, x, y, text, centred ? Align::Center : Align::Left, color, alpha);
+}
+
+void TextElement::own_fields(ElementFields& f) const { f.push_back(field<Element>("text", &TextElement::text)); }
+
+void MoneyDisplay::on_draw(World& world, Canvas& canvas) {
+  if (coin) canvas.picture("s_coin", 0, x, y, 1, 1, alpha);
+  std::string text = std::to_string(world.global.money);
+  double h = world.metrics().line_height("f_shop");
+  canvas.text("f_shop", x + 28, y - h / 2, text, Align::Left, colors::kInk, alpha);
+}
+
+void BackButton::on_click(World& world) {
+  if (!to.empty()) world.goto_screen(to);
+}
+
+void BackButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("to", &BackButton::to)); }
+
+}  // namespace lq

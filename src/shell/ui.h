@@ -1,0 +1,47 @@
+// Small building blocks shared by the screens: pictures with a label, texts, the coin count.
+#pragma once
+#include <string>
+
+#include "runtime/element.h"
+
+namespace lq {
+
+// Draws `text` in `font` centred on the element, so it sits in the middle of its picture.
+void draw_centred_label(World& world, Canvas& canvas, const Element& e, const std::string& text,
+                        const std::string& font, Color color, double dy = 0);
+
+// A picture with a label drawn over its centre.
+struct LabelledButton : Element {
+  std::string label;
+  std::string font = "f_dost";
+  Color color = colors::kInk;
+  double label_dy = 0;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+// A line of text (or several, "#" breaking them), no picture.
+struct TextElement : Element {
+  std::string text;
+  std::string font = "font0";
+  Color color = colors::kInk;
+  int centred = 1;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+// The coin balance, with its coin.
+struct MoneyDisplay : Element {
+  int coin = 1;  // draws its own coin
+  void on_draw(World& world, Canvas& canvas) override;
+};
+
+// A back arrow that goes to the screen named in `to`.
+struct BackButton : Element {
+  std::string to;
+  void on_create(World&) override { picture = "s_back"; }
+  void on_click(World& world) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+}  // namespace lq

@@ -1,0 +1,108 @@
+"""Menu and shell chrome: buttons, panels, dialogs, popup, round buttons, coin, mode cards."""
+import math
+
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
+                    GOLD_DEEP, LEATHER, RED, GREEN, LOCKED, INK_SOFT,
+                    mix, arc, bez, qbez, rrect_pts, notched_pts, tr, taper, leaf, hatch,
+                    ellipse_pts, lp, soft_shadow, dashes)
+
+
+# ------------------------------------------------------------------ dark button plate
+def fleuron(svg, cx, cy, direction, col, size=1.0, op=1.0):
+    """a small gilt ornament: a diamond with a leaf pointing along direction (+1 right, -1 left)"""
+    d = 3.2 * size
+    svg.poly([(cx, cy - d), (cx + d, cy), (cx, cy + d), (cx - d, cy)], fill=col, fill_opacity=op)
+    a = 0 if direction > 0 else 180
+    svg.poly(leaf((cx + direction * d * 1.4, cy), a, 13 * size, 3.6 * size, n=8), fill=col, fill_opacity=op)
+    svg.poly(leaf((cx - direction * d * 1.4, cy), 180 - a, 6 * size, 2.6 * size, n=6), fill=col, fill_opacity=op)
+
+
+def dark_plate(svg, x, y, w, h, r=10, ornaments=True, body=None, rim=GOLD, pad=4.0):
+    """the game's button: dark leather, gilt double rule, soft shadow; the label goes
+    in paper colour in the calm middle"""
+    soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
+                dy=2.0, spread=1.0, op=0.12)
+    top, bot = body or (mix(SEPIA, LEATHER, 0.55), mix(LEATHER, INK, 0.7))
+    g = svg.lin(0, y, 0, y + h, [(0, top), (0.5, mix(top, bot, 0.55)), (1, bot)])
+    svg.rect(x, y, w, h, g, rx=r)
+    # a soft sheen across the upper half, as on polished leather
+    k = h / w
+    svg.group('translate(%s %s) scale(1 %s)' % (svg.f(x + w / 2), svg.f(y + h * 0.3), svg.f(k * 1.6)))
+    gl = svg.rad(0, 0, w * 0.48, [(0, GOLD_HI, 0.12), (1, GOLD_HI, 0)])
+    svg.circle(0, 0, w * 0.48, gl)
+    svg.end()
+    # lit top edge and dark lower lip
+    svg.line(arc(x + r, y + r, r - 1.2, r - 1.2, 180, 270, 5) + arc(x + w - r, y + r, r - 1.2, r - 1.2, 270, 360, 5),
+             PAPER_HI, 1.2, stroke_opacity=0.22)
+    svg.rect(x, y, w, h, 'none', rx=r, stroke=INK, stroke_width=1.4)
+    # gilt rules
+    svg.rect(x + pad, y + pad, w - 2 * pad, h - 2 * pad, 'none', rx=max(1, r - pad), stroke=rim, stroke_width=1.6)
+    p2 = pad + 3.4
+    c = min(7.0, h * 0.12)
+    svg.poly(notched_pts(x + p2, y + p2, w - 2 * p2, h - 2 * p2, c), 'none', rim, 0.8, stroke_opacity=0.8)
+    if ornaments:
+        sz = min(1.25, h / 56)
+        fleuron(svg, x + p2 + 10 * sz, y + h / 2, 1, rim, size=sz)
+        fleuron(svg, x + w - p2 - 10 * sz, y + h / 2, -1, rim, size=sz)
+
+
+def make_button(path):
+    svg = Svg(380, 76)
+    dark_plate(svg, 3, 2, 374, 68, r=12)
+    svg.save(path)
+
+
+PICTURES = {'s_button': make_button}
+
+
+# ------------------------------------------------------------------ paper cards
+def corner_ornament(svg, cx, cy, sx, sy, col, size=1.0, op=1.0):
+    """a quarter flourish turned into the corner (sx, sy = +-1 point into the card)"""
+    s = size
+    # a curl along each edge and a dot where they meet
+    c1 = bez((cx, cy), (cx + sx * 10 * s, cy - sy * 1 * s), (cx + sx * 16 * s, cy + sy * 4 * s), (cx + sx * 22 * s, cy + sy * 0.5 * s), 10)
+    c2 = bez((cx, cy), (cx - sx * 1 * s, cy + sy * 10 * s), (cx + sx * 4 * s, cy + sy * 16 * s), (cx + sx * 0.5 * s, cy + sy * 22 * s), 10)
+    svg.poly(taper(c1, lambda t: 2.4 * s * math.sin(math.pi * min(1, t * 1.1)) + 0.3), fill=col, fill_opacity=op)
+    svg.poly(taper(c2, lambda t: 2.4 * s * math.sin(math.pi * min(1, t * 1.1)) + 0.3), fill=col, fill_opacity=op)
+    d = 2.6 * s
+    svg.poly([(cx - d, cy), (cx, cy - d), (cx + d, cy), (cx, cy + d)], fill=col, fill_opacity=op)
+    svg.circle(cx + sx * 7 * s, cy + sy * 7 * s, 1.5 * s, col, fill_opacity=op)
+
+
+def paper_card(svg, x, y, w, h, r=6, fill=(PAPER_HI, PAPER), rule=SEPIA, inset=8, ornaments=True,
+               shadow=True, orn_size=1.0, edge=PAPER_EDGE, double=True):
+    """a light paper card: soft shadow, warm sheet, a ruled frame with corner flourishes;
+    the game writes on it in ink"""
+    if shadow:
+        soft_shadow(svg, lambda g: rrect_pts(x - g * 0.4, y + g * 0.3, w + g * 0.8, h + g * 0.4, r + g), steps=4,
+                    dy=2.5, spread=1.2, op=0.07)
+    g = svg.lin(0, y, 0, y + h, [(0, fill[0]), (1, fill[1])])
+    svg.rect(x, y, w, h, g, rx=r)
+    # a warmer rim just inside the edge, like sun on an old sheet
+    svg.rect(x + 1.5, y + 1.5, w - 3, h - 3, 'none', rx=max(1, r - 1.5), stroke=edge, stroke_width=3,
+             stroke_opacity=0.45)
+    svg.rect(x, y, w, h, 'none', rx=r, stroke=mix(edge, SEPIA, 0.5), stroke_width=1.1)
+    if rule:
+        svg.rect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, 'none', stroke=rule, stroke_width=1.2)
+        if double:
+            i2 = inset + 3
+            svg.rect(x + i2, y + i2, w - 2 * i2, h - 2 * i2, 'none', stroke=rule, stroke_width=0.5,
+                     stroke_opacity=0.8)
+        if ornaments:
+            o = inset + 3
+            for cx, cy, sx, sy in ((x + o, y + o, 1, 1), (x + w - o, y + o, -1, 1),
+                                   (x + w - o, y + h - o, -1, -1), (x + o, y + h - o, 1, -1)):
+                corner_ornament(svg, cx, cy, sx, sy, rule, orn_size)
+
+
+def make_board(path):
+    svg = Svg(940, 210)
+    paper_card(svg, 3, 2, 934, 203, r=8)
+    # a silk bookmark hanging from the top edge, right of the longest verse line
+    from motifs import ribbon_tail
+    svg.poly([(878, 2), (900, 2), (902, 6), (876, 6)], fill=mix(RED, INK, 0.5))
+    ribbon_tail(svg, [(889, 4), (889, 30), (889, 58), (889, 74)], 17, RED)
+    svg.save(path)
+
+
+PICTURES['s_board'] = make_board

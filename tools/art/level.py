@@ -1,0 +1,168 @@
+"""Level screen pictures (poem mode): answers, lives, clock, verdict seals, next button,
+end panels, hint buttons, the reveal note."""
+import math
+import random
+
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
+                    GOLD_DEEP, LEATHER, RED, RED_DEEP, GREEN, GREEN_DEEP, LOCKED, INK_SOFT,
+                    mix, arc, bez, qbez, rrect_pts, notched_pts, tr, taper, leaf, hatch, wobbly,
+                    ellipse_pts, lp, soft_shadow, dashes, rot)
+from chrome import dark_plate, paper_card, fleuron, corner_ornament
+from motifs import feather, ribbon_tail
+
+PICTURES = {}
+
+
+def picture(name):
+    def deco(fn):
+        PICTURES[name] = fn
+        return fn
+    return deco
+
+
+@picture('s_answer')
+def make_answer(path):
+    """an answer slip: a raised paper card; the stitched inner line makes it read as an
+    empty slot when the game leaves it blank"""
+    svg = Svg(440, 76)
+    x, y, w, h, r = 3, 2, 434, 68, 12
+    soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
+                dy=2.0, spread=1.0, op=0.1)
+    # the card's thickness, seen below its face
+    svg.rect(x, y + 3, w, h, mix(PAPER_EDGE, SEPIA, 0.35), rx=r)
+    g = svg.lin(0, y, 0, y + h, [(0, PAPER_HI), (0.6, PAPER), (1, mix(PAPER, PAPER_SHADE, 0.6))])
+    svg.rect(x, y, w, h - 1, g, rx=r)
+    svg.rect(x + 1.2, y + 1.2, w - 2.4, h - 3.4, 'none', rx=r - 1, stroke='#ffffff', stroke_width=1.2,
+             stroke_opacity=0.5)
+    svg.rect(x, y, w, h + 3, 'none', rx=r, stroke=mix(SEPIA, INK, 0.3), stroke_width=1.3)
+    # stitched inner line
+    ins = 7
+    st = rrect_pts(x + ins, y + ins, w - 2 * ins, h - 1 - 2 * ins, r - ins + 2, n=5)
+    svg.path(''.join(svg.d_poly(d, False) for d in dashes(st, 7, 4.5)), 'none', SEPIA, 1.1,
+             stroke_opacity=0.7, stroke_linecap='round')
+    svg.save(path)
+
+
+def sparkle(svg, cx, cy, r, col, op=1.0):
+    """a four-pointed glint"""
+    k = r * 0.22
+    pts = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r), (cx - k, cy + k),
+           (cx - r, cy), (cx - k, cy - k)]
+    svg.poly(pts, fill=col, fill_opacity=op)
+
+
+QUILL_SHAFT = [(13, 81), (15, 56), (24, 28), (31, 3)]
+
+
+@picture('s_pero')
+def make_pero(path):
+    """a life: a dark writing quill"""
+    svg = Svg(40, 84, prec=2)
+    feather(svg, QUILL_SHAFT, 10.5, SEPIA, INK, mix(SEPIA, PAPER, 0.45), barb_col=PAPER, barb_op=0.35,
+            outline=INK, outline_w=0.7, barbs=30, barb_w=0.45, shaft_w=2.0)
+    svg.save(path)
+
+
+@picture('s_pero4')
+def make_pero4(path):
+    """the extra life: a golden quill with a glint"""
+    svg = Svg(40, 84, prec=2)
+    feather(svg, QUILL_SHAFT, 10.5, GOLD, GOLD_DEEP, GOLD_HI, barb_col='#fff1c4', barb_op=0.45,
+            outline=mix(GOLD_DEEP, INK, 0.4), outline_w=0.7, barbs=30, barb_w=0.45, shaft_w=2.0)
+    sparkle(svg, 8.5, 16, 5.5, GOLD)
+    sparkle(svg, 23.5, 30, 3.6, '#fff6d8')
+    svg.save(path)
+
+
+@picture('s_clock')
+def make_clock(path):
+    """the time plate: dark leather with a gilt rim and an hourglass on the left;
+    the game writes the seconds in paper colour at the centre-right"""
+    from motifs import hourglass
+    svg = Svg(120, 64, prec=2)
+    dark_plate(svg, 2, 2, 116, 58, r=14, ornaments=False)
+    hourglass(svg, 27, 31, 38, frame=GOLD, glass=mix(PAPER_HI, GOLD_HI, 0.15), sand=GOLD_HI,
+              outline=mix(GOLD_DEEP, INK, 0.5), lw=1.0)
+    svg.save(path)
+
+
+@picture('s_true')
+def make_true(path):
+    """right: a big tick pressed into a green wax seal"""
+    from motifs import wax_seal
+    svg = Svg(240, 240)
+    wax_seal(svg, 118, 116, 104, GREEN, GREEN_DEEP, seed=11, mark='tick', mark_col=mix(PAPER, '#ffffff', 0.3))
+    svg.save(path)
+
+
+@picture('s_false')
+def make_false(path):
+    """wrong: a big cross pressed into a red wax seal"""
+    from motifs import wax_seal
+    svg = Svg(240, 240)
+    wax_seal(svg, 118, 116, 104, RED, RED_DEEP, seed=4, mark='cross', mark_col=mix(PAPER, '#ffffff', 0.3))
+    svg.save(path)
+
+
+@picture('s_dalee')
+def make_dalee(path):
+    """next: a dark button with a gilt arrow at its right end; the game writes "Далее"
+    in its left two thirds"""
+    from motifs import arrow_shape, gilt
+    svg = Svg(240, 72)
+    dark_plate(svg, 3, 2, 234, 64, r=12, ornaments=False)
+    # a gilt rule parting the label from the arrow
+    svg.line([(168, 14), (168, 54)], GOLD, 1.0, stroke_opacity=0.8)
+    svg.poly([(168, 30), (171, 34), (168, 38), (165, 34)], fill=GOLD)
+    gilt(svg, [arrow_shape(201, 34, 40)])
+    svg.save(path)
+
+
+@picture('s_table3')
+def make_table3(path):
+    """level complete: a festive card, a gilt laurel wreath around the big level number
+    (left third, centre 116,150) and a calm field for two lines on the right"""
+    from motifs import laurel_wreath
+    svg = Svg(620, 320)
+    paper_card(svg, 4, 3, 612, 310, r=10, rule=GOLD, orn_size=1.3)
+    cx, cy = 122, 150
+    # a soft golden glow behind the wreath
+    g = svg.rad(cx, cy, 120, [(0, GOLD_HI, 0.35), (1, GOLD_HI, 0)])
+    svg.circle(cx, cy, 120, g)
+    laurel_wreath(svg, cx, cy, 80, 31, 12, pairs=9, stem_w=2.3)
+    # a red ribbon bow where the branches cross
+    bow_y = cy + 82
+    for sgn in (1, -1):
+        ribbon_tail(svg, [(cx + sgn * 4, bow_y), (cx + sgn * 14, bow_y + 16), (cx + sgn * 22, bow_y + 34),
+                          (cx + sgn * 26, bow_y + 44)], 11, RED)
+    for sgn in (1, -1):
+        loop = [(cx, bow_y)] + bez((cx, bow_y), (cx + sgn * 10, bow_y - 16), (cx + sgn * 30, bow_y - 12),
+                                   (cx + sgn * 26, bow_y + 2), 8) + bez((cx + sgn * 26, bow_y + 2), (cx + sgn * 22, bow_y + 10),
+                                                                       (cx + sgn * 10, bow_y + 6), (cx, bow_y), 6)[1:]
+        svg.poly(loop, fill=RED, stroke=INK, stroke_width=0.9)
+        svg.poly(tr(loop, 0, 0, 0.55, 0.55, c=(cx, bow_y)), fill=mix(RED, INK, 0.4), fill_opacity=0.6)
+    svg.ellipse(cx, bow_y + 1, 6, 7, mix(RED, INK, 0.2), stroke=INK, sw=0.9)
+    # gilt glints
+    for (x, y, r) in ((40, 48, 7), (196, 44, 6), (210, 250, 5), (28, 232, 4.5), (118, 30, 5)):
+        sparkle(svg, x, y, r, GOLD)
+    # a gilt rule between the wreath and the text
+    svg.line([(238, 60), (238, 260)], GOLD, 1.0, stroke_opacity=0.7)
+    svg.poly([(238, 152), (242, 160), (238, 168), (234, 160)], fill=GOLD)
+    svg.save(path)
+
+
+@picture('s_table8')
+def make_table8(path):
+    """game over: a sober card; spilled ink and a snapped quill in the lower right corner,
+    the title and line go centred above y 170"""
+    from motifs import ink_blot, broken_quill
+    svg = Svg(560, 240)
+    paper_card(svg, 4, 3, 552, 230, r=8, rule=SEPIA, fill=(PAPER, mix(PAPER, PAPER_SHADE, 0.7)))
+    # a faded stain where the ink was spilt
+    svg.poly(wobbly(472, 190, 44, 6, 9, n=80), fill=SEPIA, fill_opacity=0.12)
+    ink_blot(svg, 474, 190, 23, seed=5, drops=8)
+    broken_quill(svg, (524, 184), (460, 180), (318, 186), 18, SEPIA, INK, mix(SEPIA, PAPER, 0.55), bend=16)
+    # a few drops across the sheet
+    for (x, y, r) in ((404, 188, 2.2), (392, 196, 1.4), (82, 206, 1.6), (96, 212, 1.1)):
+        svg.circle(x, y, r, INK, fill_opacity=0.85)
+    svg.save(path)

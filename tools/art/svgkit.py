@@ -1,0 +1,498 @@
+"""Small SVG toolkit for litquiz's pictures (Python 3, standard library only).
+
+The game rasterizes SVG with nanosvg (through SDL2_image), so everything here emits
+only what nanosvg draws: <path>/<rect>/<circle>/<ellipse>/<line>/<polyline>/<polygon>,
+hex colours, fill/stroke opacity, evenodd fills, <g transform>, and linear/radial
+gradients in userSpaceOnUse.  Clipping, hatching and pen strokes are computed here.
+"""
+import math
+import random
+
+# ------------------------------------------------------------------ palette
+PAPER = '#f4ead5'
+PAPER_SHADE = '#e8d9b5'
+PAPER_EDGE = '#d9c59a'
+INK = '#2b2118'
+SEPIA = '#6b4f32'
+RED = '#9e2b25'
+GREEN = '#2f6b3a'
+GOLD = '#b8862b'
+LOCKED = '#8c8173'
+# extensions (documented in docs/style.md)
+PAPER_HI = '#fbf5e8'     # highlight on paper cards
+GOLD_HI = '#e6c46a'      # lit edge of gold
+GOLD_DEEP = '#7a5618'    # shadowed gold
+LEATHER = '#4a3524'      # button body, between sepia and ink
+RED_DEEP = '#5e1714'     # wax seal shadow
+GREEN_DEEP = '#173b1e'   # green seal shadow
+INK_SOFT = '#3d3024'     # toast / dark panel lift
+
+
+def mix(c1, c2, t):
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return '#' + ''.join('%02x' % max(0, min(255, round(x + (y - x) * t))) for x, y in zip(a, b))
+
+
+# ------------------------------------------------------------------ geometry
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def lp(p, q, t):
+    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+
+
+def rot(p, ang, c=(0.0, 0.0)):
+    s, k = math.sin(ang), math.cos(ang)
+    x, y = p[0] - c[0], p[1] - c[1]
+    return (c[0] + x * k - y * s, c[1] + x * s + y * k)
+
+
+def tr(pts, dx=0.0, dy=0.0, sx=1.0, sy=None, ang=0.0, c=(0.0, 0.0)):
+    """scale about c, rotate about c, then translate"""
+    sy = sx if sy is None else sy
+    out = []
+    for p in pts:
+        q = (c[0] + (p[0] - c[0]) * sx, c[1] + (p[1] - c[1]) * sy)
+        if ang:
+            q = rot(q, ang, c)
+        out.append((q[0] + dx, q[1] + dy))
+    return out
+
+
+def bez(p0, p1, p2, p3, n=16):
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        u = 1 - t
+        pts.append((u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0],
+                    u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1]))
+    return pts
+
+
+def qbez(p0, p1, p2, n=12):
+    return [(((1 - t) ** 2) * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+             ((1 - t) ** 2) * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+            for t in (i / n for i in range(n + 1))]
+
+
+def arc(cx, cy, rx, ry, a0, a1, n=None):
+    """points on an ellipse, angles in degrees, 0 = right, 90 = down (screen)"""
+    if n is None:
+        n = max(4, int(abs(a1 - a0) / 6))
+    return [(cx + rx * math.cos(math.radians(lerp(a0, a1, i / n))),
+             cy + ry * math.sin(math.radians(lerp(a0, a1, i / n)))) for i in range(n + 1)]
+
+
+def ellipse_pts(cx, cy, rx, ry, n=72):
+    return arc(cx, cy, rx, ry, 0, 360, n)[:-1]
+
+
+def rrect_pts(x, y, w, h, r, n=6):
+    r = min(r, w / 2, h / 2)
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0),
+                       (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        pts += arc(cx, cy, r, r, a0, a0 + 90, n)
+    return pts
+
+
+def notched_pts(x, y, w, h, c):
+    """rectangle with the corners cut inwards in a quarter circle (a cartouche)"""
+    pts = []
+    for cx, cy, a0 in ((x + w, y, 180), (x + w, y + h, 270), (x, y + h, 0), (x, y, 90)):
+        pts += arc(cx, cy, c, c, a0, a0 - 90, 6)
+    return pts
+
+
+def area(pts):
+    s = 0.0
+    for i in range(len(pts)):
+        x0, y0 = pts[i]
+        x1, y1 = pts[(i + 1) % len(pts)]
+        s += x0 * y1 - x1 * y0
+    return s / 2
+
+
+def hull(pts):
+    pts = sorted(set(pts))
+    if len(pts) < 3:
+        return pts
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lo, hi = [], []
+    for p in pts:
+        while len(lo) >= 2 and cross(lo[-2], lo[-1], p) <= 0:
+            lo.pop()
+        lo.append(p)
+    for p in reversed(pts):
+        while len(hi) >= 2 and cross(hi[-2], hi[-1], p) <= 0:
+            hi.pop()
+        hi.append(p)
+    return lo[:-1] + hi[:-1]
+
+
+def orient(pts, ccw=True):
+    """same winding for every sub-shape, so a nonzero fill of many of them is their union"""
+    a = area(pts)
+    if (a > 0) != ccw:
+        return list(reversed(pts))
+    return list(pts)
+
+
+def offset_poly(pts, d):
+    """rough inward (d>0) / outward offset of a convex-ish closed polygon along vertex normals"""
+    n = len(pts)
+    sgn = 1 if area(pts) > 0 else -1
+    out = []
+    for i in range(n):
+        p0, p1, p2 = pts[i - 1], pts[i], pts[(i + 1) % n]
+        e1 = (p1[0] - p0[0], p1[1] - p0[1])
+        e2 = (p2[0] - p1[0], p2[1] - p1[1])
+        l1 = math.hypot(*e1) or 1
+        l2 = math.hypot(*e2) or 1
+        n1 = (-e1[1] / l1 * sgn, e1[0] / l1 * sgn)
+        n2 = (-e2[1] / l2 * sgn, e2[0] / l2 * sgn)
+        nx, ny = n1[0] + n2[0], n1[1] + n2[1]
+        ln = math.hypot(nx, ny) or 1
+        cosh = (nx * n1[0] + ny * n1[1]) / ln
+        k = d / max(cosh, 0.3)
+        out.append((p1[0] + nx / ln * k, p1[1] + ny / ln * k))
+    return out
+
+
+# ------------------------------------------------------------------ pens
+def nib_stroke(pts, w, h=1.0, ang=0.0):
+    """broad-nib stroke: a w x h rectangular nib turned by ang (degrees) drawn along pts.
+    Returns a list of convex polygons, all counter-clockwise (union under nonzero fill)."""
+    a = math.radians(ang)
+    c, s = math.cos(a), math.sin(a)
+    corners = [(dx * c - dy * s, dx * s + dy * c) for dx, dy in
+               ((-w / 2, -h / 2), (w / 2, -h / 2), (w / 2, h / 2), (-w / 2, h / 2))]
+    polys = []
+    for i in range(len(pts) - 1):
+        p, q = pts[i], pts[i + 1]
+        cand = [(p[0] + cx, p[1] + cy) for cx, cy in corners] + [(q[0] + cx, q[1] + cy) for cx, cy in corners]
+        polys.append(orient(hull(cand)))
+    if len(pts) == 1:
+        polys.append(orient([(pts[0][0] + cx, pts[0][1] + cy) for cx, cy in corners]))
+    return polys
+
+
+def taper(pts, widths):
+    """variable-width stroke along a polyline; widths: one per point (or a function of t)"""
+    n = len(pts)
+    if callable(widths):
+        widths = [widths(i / (n - 1)) for i in range(n)]
+    left, right = [], []
+    for i in range(n):
+        p0 = pts[max(0, i - 1)]
+        p1 = pts[min(n - 1, i + 1)]
+        dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        w = widths[i] / 2
+        left.append((pts[i][0] + nx * w, pts[i][1] + ny * w))
+        right.append((pts[i][0] - nx * w, pts[i][1] - ny * w))
+    return left + right[::-1]
+
+
+def leaf(base, ang, length, width, bend=0.0, n=10):
+    """a pointed leaf from base along ang (degrees); bend curves the midrib sideways"""
+    a = math.radians(ang)
+    d = (math.cos(a), math.sin(a))
+    nrm = (-d[1], d[0])
+    pts_l, pts_r = [], []
+    for i in range(n + 1):
+        t = i / n
+        along = t * length
+        side = bend * length * (t * t - t) * -1.0
+        hw = width / 2 * math.sin(math.pi * t) ** 0.8 * (1 - 0.25 * t)
+        cx = base[0] + d[0] * along + nrm[0] * side
+        cy = base[1] + d[1] * along + nrm[1] * side
+        pts_l.append((cx + nrm[0] * hw, cy + nrm[1] * hw))
+        pts_r.append((cx - nrm[0] * hw, cy - nrm[1] * hw))
+    return pts_l + pts_r[::-1][1:-1]
+
+
+def wobbly(cx, cy, r, amp, seed, n=96, lobes=(5, 9, 14)):
+    rnd = random.Random(seed)
+    ph = [rnd.uniform(0, 6.283) for _ in lobes]
+    am = [amp * rnd.uniform(0.5, 1.0) / (k ** 0.3) for k in lobes]
+    pts = []
+    for i in range(n):
+        t = 6.283185 * i / n
+        rr = r + sum(a * math.sin(k * t + p) for a, k, p in zip(am, lobes, ph))
+        pts.append((cx + rr * math.cos(t), cy + rr * math.sin(t)))
+    return pts
+
+
+# ------------------------------------------------------------------ clipping / hatching
+def _inside(pt, poly):
+    x, y = pt
+    inside = False
+    n = len(poly)
+    for i in range(n):
+        x0, y0 = poly[i]
+        x1, y1 = poly[(i + 1) % n]
+        if (y0 > y) != (y1 > y):
+            if x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+    return inside
+
+
+def inside(pt, polys):
+    """even-odd point test over several polygons (holes allowed)"""
+    c = False
+    for poly in polys:
+        if _inside(pt, poly):
+            c = not c
+    return c
+
+
+def clip_segment(p, q, polys):
+    """parts of segment p-q inside the even-odd union of polys"""
+    ts = [0.0, 1.0]
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    for poly in polys:
+        n = len(poly)
+        for i in range(n):
+            a, b = poly[i], poly[(i + 1) % n]
+            ex, ey = b[0] - a[0], b[1] - a[1]
+            den = dx * ey - dy * ex
+            if abs(den) < 1e-12:
+                continue
+            t = ((a[0] - p[0]) * ey - (a[1] - p[1]) * ex) / den
+            u = ((a[0] - p[0]) * dy - (a[1] - p[1]) * dx) / den
+            if 0 < t < 1 and 0 <= u <= 1:
+                ts.append(t)
+    ts.sort()
+    out = []
+    for t0, t1 in zip(ts, ts[1:]):
+        if t1 - t0 < 1e-6:
+            continue
+        m = (t0 + t1) / 2
+        if inside((p[0] + dx * m, p[1] + dy * m), polys):
+            out.append(((p[0] + dx * t0, p[1] + dy * t0), (p[0] + dx * t1, p[1] + dy * t1)))
+    return out
+
+
+def hatch(polys, ang, spacing, box=None, jitter=0.0, seed=1, keep=None):
+    """parallel lines at ang (degrees) clipped to polys; keep(pt)->bool filters segment midpoints"""
+    rnd = random.Random(seed)
+    allp = [p for poly in polys for p in poly]
+    if box is None:
+        xs = [p[0] for p in allp]
+        ys = [p[1] for p in allp]
+        box = (min(xs), min(ys), max(xs), max(ys))
+    cx, cy = (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+    R = math.hypot(box[2] - box[0], box[3] - box[1]) / 2 + 1
+    a = math.radians(ang)
+    d = (math.cos(a), math.sin(a))
+    nrm = (-d[1], d[0])
+    segs = []
+    k = -R
+    while k <= R:
+        o = k + rnd.uniform(-jitter, jitter) * spacing
+        p = (cx + nrm[0] * o - d[0] * R, cy + nrm[1] * o - d[1] * R)
+        q = (cx + nrm[0] * o + d[0] * R, cy + nrm[1] * o + d[1] * R)
+        for s in clip_segment(p, q, polys):
+            m = lp(s[0], s[1], 0.5)
+            if keep is None or keep(m):
+                segs.append(s)
+        k += spacing
+    return segs
+
+
+# ------------------------------------------------------------------ document
+class Svg:
+    def __init__(self, w, h, prec=1):
+        self.w, self.h, self.prec = w, h, prec
+        self.defs = []
+        self.body = []
+        self._gid = 0
+        self._stack = []
+
+    # numbers
+    def f(self, v):
+        s = ('%.' + str(self.prec) + 'f') % v
+        if '.' in s:
+            s = s.rstrip('0').rstrip('.')
+        return '0' if s in ('-0', '') else s
+
+    def _nums(self, vals):
+        out = ''
+        for v in vals:
+            t = self.f(v)
+            if t.startswith('0.'):
+                t = t[1:]
+            elif t.startswith('-0.'):
+                t = '-' + t[2:]
+            out += t if (not out or t[0] == '-') else ' ' + t
+        return out
+
+    def d_poly(self, pts, closed=True):
+        """compact path data: absolute first point, then relative steps taken between
+        rounded absolute points (so rounding never drifts)"""
+        if not pts:
+            return ''
+        q = 10 ** self.prec
+        r = [(round(x * q) / q, round(y * q) / q) for x, y in pts]
+        s = 'M' + self._nums(r[0])
+        if len(r) == 2 and not closed and (r[0][0] == r[1][0] or r[0][1] == r[1][1]):
+            if r[0][1] == r[1][1]:
+                return s + 'h' + self._nums([r[1][0] - r[0][0]])
+            return s + 'v' + self._nums([r[1][1] - r[0][1]])
+        if len(r) > 1:
+            steps = []
+            for (x0, y0), (x1, y1) in zip(r, r[1:]):
+                steps += [x1 - x0, y1 - y0]
+            s += 'l' + self._nums(steps)
+        return s + ('z' if closed else '')
+
+    def d_polys(self, polys, closed=True):
+        return ''.join(self.d_poly(p, closed) for p in polys)
+
+    def d_segs(self, segs):
+        return ''.join(self.d_poly([a, b], False) for a, b in segs)
+
+    # elements
+    def _attrs(self, kw):
+        out = []
+        for k, v in kw.items():
+            if v is None:
+                continue
+            k = k.rstrip('_').replace('_', '-')
+            if isinstance(v, float):
+                v = self.f(v)
+            out.append('%s="%s"' % (k, v))
+        return ' '.join(out)
+
+    def el(self, tag, **kw):
+        self.body.append('<%s %s/>' % (tag, self._attrs(kw)))
+
+    def path(self, d, fill=None, stroke=None, sw=None, **kw):
+        if not d:
+            return
+        if fill is None:
+            fill = 'none'
+        kw2 = dict(d=d, fill=fill)
+        if stroke:
+            kw2['stroke'] = stroke
+            if sw is not None:
+                kw2['stroke_width'] = float(sw)
+        kw2.update(kw)
+        self.el('path', **kw2)
+
+    def poly(self, pts, fill=None, stroke=None, sw=None, **kw):
+        self.path(self.d_poly(pts), fill, stroke, sw, **kw)
+
+    def polys(self, polys, fill=None, stroke=None, sw=None, **kw):
+        self.path(self.d_polys(polys), fill, stroke, sw, **kw)
+
+    def line(self, pts, stroke, sw, cap='round', join='round', **kw):
+        self.path(self.d_poly(pts, False), 'none', stroke, sw, stroke_linecap=cap, stroke_linejoin=join, **kw)
+
+    def segs(self, segs, stroke, sw, cap='round', **kw):
+        self.path(self.d_segs(segs), 'none', stroke, sw, stroke_linecap=cap, **kw)
+
+    def rect(self, x, y, w, h, fill, rx=None, **kw):
+        self.el('rect', x=float(x), y=float(y), width=float(w), height=float(h),
+                rx=None if rx is None else float(rx), fill=fill, **kw)
+
+    def circle(self, cx, cy, r, fill='none', stroke=None, sw=None, **kw):
+        self.el('circle', cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke,
+                stroke_width=None if sw is None else float(sw), **kw)
+
+    def ellipse(self, cx, cy, rx, ry, fill='none', stroke=None, sw=None, **kw):
+        self.el('ellipse', cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill,
+                stroke=stroke, stroke_width=None if sw is None else float(sw), **kw)
+
+    def group(self, transform):
+        self.body.append('<g transform="%s">' % transform)
+
+    def end(self):
+        self.body.append('</g>')
+
+    # gradients (always absolute coordinates)
+    def _stops(self, stops):
+        out = []
+        for st in stops:
+            off, col = st[0], st[1]
+            op = st[2] if len(st) > 2 else None
+            s = '<stop offset="%s" stop-color="%s"' % (self.f(off) if self.prec < 2 else ('%.3g' % off), col)
+            if op is not None and op < 1:
+                s += ' stop-opacity="%s"' % ('%.3g' % op)
+            out.append(s + '/>')
+        return ''.join(out)
+
+    def lin(self, x1, y1, x2, y2, stops):
+        self._gid += 1
+        gid = 'g%d' % self._gid
+        f = self.f
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                         % (gid, f(x1), f(y1), f(x2), f(y2), self._stops(stops)))
+        return 'url(#%s)' % gid
+
+    def rad(self, cx, cy, r, stops, fx=None, fy=None):
+        self._gid += 1
+        gid = 'g%d' % self._gid
+        f = self.f
+        foc = ''
+        if fx is not None:
+            foc = ' fx="%s" fy="%s"' % (f(fx), f(fy))
+        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
+                         % (gid, f(cx), f(cy), f(r), foc, self._stops(stops)))
+        return 'url(#%s)' % gid
+
+    def text(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                % (self.w, self.h, self.w, self.h))
+        defs = '<defs>' + ''.join(self.defs) + '</defs>' if self.defs else ''
+        return head + '\n' + defs + ('\n' if defs else '') + '\n'.join(self.body) + '\n</svg>\n'
+
+    def save(self, path):
+        with open(path, 'w', encoding='utf-8') as fh:
+            fh.write(self.text())
+
+
+# ------------------------------------------------------------------ shared motifs
+def soft_shadow(svg, pts_fn, steps=4, dy=3.0, spread=1.5, op=0.07, col=INK):
+    """a soft drop shadow from growing copies of an outline; pts_fn(grow) -> polygon"""
+    for i in range(steps):
+        g = spread * (steps - i)
+        svg.poly(tr(pts_fn(g), 0, dy), fill=col, fill_opacity=op)
+
+
+def dashes(pts, dash, gap, closed=True, phase=0.0):
+    """split a polyline into dash segments (each a short polyline)"""
+    if closed:
+        pts = list(pts) + [pts[0]]
+    out, cur = [], []
+    pos = -phase
+    on = True
+    left = dash
+    for a, b in zip(pts, pts[1:]):
+        seg = math.hypot(b[0] - a[0], b[1] - a[1])
+        t = 0.0
+        while seg - t > 1e-9:
+            step = min(left, seg - t)
+            p0 = lp(a, b, t / seg)
+            p1 = lp(a, b, (t + step) / seg)
+            if on:
+                if not cur:
+                    cur = [p0]
+                cur.append(p1)
+            t += step
+            left -= step
+            if left <= 1e-9:
+                if on and cur:
+                    out.append(cur)
+                cur = []
+                on = not on
+                left = dash if on else gap
+    if cur:
+        out.append(cur)
+    return out
