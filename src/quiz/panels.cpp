@@ -32,7 +32,8 @@ void o_time::on_draw(World& world, Canvas& canvas) {
   if (!sys) return;
   draw_self(canvas);
   double h = world.metrics().line_height("f_time");
-  Color c = sys->time <= 5 ? colors::kRed : colors::kInk;
+  // The plate is dark: paper-coloured digits, turning amber for the last seconds.
+  Color c = sys->time <= 5 ? Color{0xff, 0xb2, 0x5a} : colors::kPaper;
   canvas.text("f_time", x + 18, y - h / 2, std::to_string(sys->time), Align::Center, c, alpha);
 }
 
@@ -130,7 +131,7 @@ void o_dalee::on_click(World& world) {
 
 void o_dalee::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kInk);
+  draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kPaper);
 }
 
 void o_table3::on_create(World&) {

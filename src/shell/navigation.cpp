@@ -116,6 +116,8 @@ void add_nav(Registry& r, const char* name, const char* to, const char* picture,
     b->picture = picture;
     b->label = label;
     b->label_dy = label_dy;
+    // The wide menu buttons are dark leather: their labels are in paper colour.
+    if (std::string_view(picture) == "s_button") b->color = colors::kPaper;
     return b;
   });
 }
@@ -142,6 +144,7 @@ void register_shell_kinds(Registry& r) {
     auto b = std::make_unique<o_exit>();
     b->picture = "s_button";
     b->label = "Выход";
+    b->color = colors::kPaper;
     return b;
   });
   constexpr double kCardLabel = 95;  // the card's label band sits below its picture's middle

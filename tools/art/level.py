@@ -166,3 +166,72 @@ def make_table8(path):
     for (x, y, r) in ((404, 188, 2.2), (392, 196, 1.4), (82, 206, 1.6), (96, 212, 1.1)):
         svg.circle(x, y, r, INK, fill_opacity=0.85)
     svg.save(path)
+
+
+# ------------------------------------------------------------------ hint buttons
+HINT_W, HINT_H = 96, 72
+
+
+def hint_plate(svg, used):
+    if used:
+        dark_plate(svg, 3, 2, 90, 66, r=14, ornaments=False,
+                   body=(mix(LOCKED, PAPER, 0.1), mix(LOCKED, INK, 0.45)), rim=mix(LOCKED, PAPER, 0.35))
+    else:
+        dark_plate(svg, 3, 2, 90, 66, r=14, ornaments=False)
+
+
+def hint_icon(svg, polys, used, evenodd_pairs=()):
+    """gilt when available; when used up, a flat faded grey with a stroke across"""
+    from motifs import gilt
+    if not used:
+        gilt(svg, polys)
+        for outer, inner in evenodd_pairs:
+            svg.path(svg.d_poly(outer) + svg.d_poly(inner[::-1]), INK, fill_opacity=0.55, fill_rule='evenodd',
+                     transform='translate(0 1.2)')
+            svg.path(svg.d_poly(outer) + svg.d_poly(inner), GOLD, stroke=GOLD_DEEP, stroke_width=0.9,
+                     fill_rule='evenodd')
+    else:
+        col = mix(LOCKED, PAPER, 0.4)
+        svg.polys(polys, fill=col, fill_opacity=0.75)
+        for outer, inner in evenodd_pairs:
+            svg.path(svg.d_poly(outer) + svg.d_poly(inner), col, fill_opacity=0.75, fill_rule='evenodd')
+
+
+def strike(svg):
+    """the used-up mark: a stroke drawn across the plate"""
+    a, b = (22, 56), (74, 16)
+    svg.line([a, b], mix(LOCKED, INK, 0.7), 6.0)
+    svg.line([a, b], mix(LOCKED, PAPER, 0.55), 2.6)
+
+
+def make_hint(kind, used):
+    def fn(path):
+        from glyphs import number_polys
+        from motifs import chevron_shape, oil_lamp_polys
+        from svgkit import orient
+        svg = Svg(HINT_W, HINT_H, prec=2)
+        hint_plate(svg, used)
+        pairs = ()
+        if kind == 'pod1':
+            polys, w = number_polys('50:50', 48, 45, 22, tracking=6, align='centre')
+        elif kind == '50':
+            parts, ring, flame = oil_lamp_polys(47, 40, 54)
+            polys = parts + [flame]
+            pairs = (ring,)
+        else:
+            polys = [chevron_shape(38, 35, 30, thick=0.34), chevron_shape(58, 35, 30, thick=0.34)]
+        polys = [orient(p) for p in polys]
+        hint_icon(svg, polys, used, pairs)
+        if kind == '50' and not used:
+            # the flame burns bright, not gilt
+            svg.poly(polys[-1], fill='#f2b53c', stroke=GOLD_DEEP, stroke_width=0.7)
+            svg.poly(tr(polys[-1], 0, 0, 0.5, 0.55, c=(47 + 0.5 * 54, 40 - 0.2 * 54)), fill='#fff4c8')
+        if used:
+            strike(svg)
+        svg.save(path)
+    return fn
+
+
+for _k in ('pod1', '50', 'next'):
+    PICTURES['s_%s_0' % _k] = make_hint(_k, False)
+    PICTURES['s_%s_1' % _k] = make_hint(_k, True)

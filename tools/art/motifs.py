@@ -499,3 +499,24 @@ def broken_quill(svg, p_nib, p_break, p_tip, width, col, dark, light, outline=IN
             notches=((0.5, 'r'), (0.7, 'l')))
     # splinters at the vane piece's broken end
     svg.line([start, (start[0] - ux * 3 + nx * 1.5, start[1] - uy * 3 + ny * 1.5)], outline, 0.8)
+
+
+# ------------------------------------------------------------------ oil lamp
+def oil_lamp_polys(cx, cy, s):
+    """an antique oil lamp facing right, s = its length; returns (body parts, flame)"""
+    def P(x, y):
+        return (cx + x * s, cy + y * s)
+    body = (bez(P(-.32, .12), P(-.36, -.08), P(-.1, -.16), P(.1, -.1), 12) +
+            bez(P(.1, -.1), P(.24, -.06), P(.36, -.12), P(.48, -.14), 8)[1:] +
+            bez(P(.48, -.14), P(.5, -.1), P(.46, -.04), P(.4, -.02), 4)[1:] +
+            bez(P(.4, -.02), P(.28, .06), P(.2, .16), P(.02, .18), 8)[1:] +
+            bez(P(.02, .18), P(-.14, .2), P(-.3, .2), P(-.32, .12), 8)[1:-1])
+    foot = [P(-.16, .17), P(.08, .17), P(.12, .27), P(-.2, .27)]
+    lid = (bez(P(-.16, -.13), P(-.14, -.24), P(0, -.24), P(.02, -.12), 8) + [P(-.02, -.12)])
+    knob = ellipse_pts(*P(-.07, -.26), .04 * s, .04 * s, 10)
+    # handle: a ring at the back
+    outer = ellipse_pts(*P(-.4, .0), .13 * s, .12 * s, 20)
+    inner = ellipse_pts(*P(-.4, .0), .075 * s, .065 * s, 16)
+    flame = (bez(P(.47, -.15), P(.38, -.22), P(.44, -.34), P(.5, -.46), 8) +
+             bez(P(.5, -.46), P(.56, -.34), P(.6, -.22), P(.47, -.15), 8)[1:-1])
+    return [body, foot, lid, knob], (outer, inner), flame

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine: installs what is missing, builds, then
+# runs the game (`run`) or every test (`test`) or the benchmarks (`bench`).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev libcli11-dev
+          libgtest-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j"$jobs"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    shift
+    exec ./build/litquiz "$@"
+    ;;
+  test)
+    install_missing
+    build
+    cd build
+    ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
+    ;;
+  bench)
+    install_missing
+    build
+    ./build/bench/litquiz_bench "${@:2}"
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run [game options] | test | bench" >&2
+    exit 2
+    ;;
+esac
