@@ -88,9 +88,12 @@ void o_steam2::on_timer(World& world) {
 void o_steam2::on_draw(World&, Canvas& canvas) {
   draw_self(canvas);
   canvas.text("f_dost", x - 100, y - 40, achievement_title(image), Align::Left, colors::kPaper, alpha);
-  if (coins > 0)
-    canvas.text("f_pod2", x - 100, y + 4, "+" + std::to_string(coins) + " монет", Align::Left, colors::kGold,
-                alpha);
+  if (coins > 0) {
+    std::string paid = std::to_string(coins);
+    paid.insert(0, 1, '+');
+    paid += " монет";
+    canvas.text("f_pod2", x - 100, y + 4, paid, Align::Left, colors::kGold, alpha);
+  }
 }
 
 void o_steam2::own_fields(ElementFields& f) const {

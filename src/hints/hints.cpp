@@ -12,11 +12,6 @@ void o_pod1::on_click(World& world) {
   if (num == 0) tr = num = 1;
 }
 
-void o_pod1::on_draw(World& world, Canvas& canvas) {
-  draw_self(canvas);
-  draw_centred_label(world, canvas, *this, "50:50", "f_shop", frame == 0 ? colors::kInk : colors::kSepia);
-}
-
 void o_pod1::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("tr", &o_pod1::tr));
   f.push_back(field<Element>("num", &o_pod1::num));

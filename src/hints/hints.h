@@ -11,7 +11,6 @@ struct o_pod1 : Element {
   int num = 0;  // used on this screen
   void on_create(World&) override { picture = "s_pod1"; }
   void on_click(World& world) override;
-  void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
 };
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -320,7 +321,13 @@ class Runner {
     throw ScriptError("texts compare only with == and !=");
   }
 
-  static std::string shown(const Value& v) { return is_number(v) ? to_text(v) : "\"" + to_text(v) + "\""; }
+  static std::string shown(const Value& v) {
+    if (is_number(v)) return to_text(v);
+    std::string quoted = to_text(v);
+    quoted.insert(0, 1, '"');
+    quoted.push_back('"');
+    return quoted;
+  }
 
   void need(const std::vector<Token>& t, size_t n) {
     if (t.size() != n) throw ScriptError("wrong number of words");
@@ -409,14 +416,7 @@ class Runner {
       world();
       if (cmd == "press") {
         pending_keys_.insert(code);
-        if (code == keys::kBackspace) {
-          std::string& s = world().typed_text;
-          while (!s.empty()) {
-            unsigned char c = s.back();
-            s.pop_back();
-            if ((c & 0xC0) != 0x80) break;
-          }
-        }
+        if (code == keys::kBackspace) world().erase_last_typed();
       } else if (cmd == "hold") {
         held_.insert(code);
       } else {
@@ -461,6 +461,15 @@ class Runner {
         if (w < 16 || h < 16 || w > 8192 || h > 8192) throw ScriptError("bad picture size");
       }
       screenshot(t[1].text, w, h);
+      return true;
+    }
+    if (cmd == "screenshot-dialog") {
+      // For looking at the dialogs: the last frame with a dialog drawn over it.
+      need(t, 4);
+      if (t[3].text != "question" && t[3].text != "message") throw ScriptError("question or message");
+      dialog_overlay_ = {t[2].text, t[3].text == "question"};
+      screenshot(t[1].text, kRoomWidth, kRoomHeight);
+      dialog_overlay_.reset();
       return true;
     }
     if (cmd == "expect") return expect(t, got);
@@ -571,6 +580,7 @@ class Runner {
       canvas.set_output(w, h);
       canvas.begin_frame();
       last_draw_.replay(canvas);
+      if (dialog_overlay_) DialogLook::draw(canvas, dialog_overlay_->first, dialog_overlay_->second);
       SDL_RenderPresent(r);
     }
     SDL_DestroyRenderer(r);
@@ -592,6 +602,7 @@ class Runner {
   std::set<int> pending_keys_;
   std::set<int> held_;
   DrawList last_draw_{shared_.approx};
+  std::optional<std::pair<std::string, bool>> dialog_overlay_;
 };
 
 }  // namespace

@@ -189,6 +189,8 @@ void SdlCanvas::text(std::string_view font, double x, double y, std::string_view
   while (start <= text.size()) {
     size_t hash = text.find('#', start);
     std::string_view line = text.substr(start, hash == std::string_view::npos ? text.npos : hash - start);
+    // "# " is how the banks break lines: the blank after the break is not indentation.
+    if (index > 0 && !line.empty() && line.front() == ' ') line.remove_prefix(1);
     if (!line.empty()) {
       if (Texture* t = text_texture(font, px, line, color)) {
         SDL_FRect dst;
@@ -228,6 +230,26 @@ void SdlCanvas::fill_rect(double x, double y, double w, double h, Color color, d
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(alpha, 0.0, 1.0) * 255));
   SDL_FRect r{float(ox_ + x * scale_), float(oy_ + y * scale_), float(w * scale_), float(h * scale_)};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void DialogLook::draw(SdlCanvas& c, const std::string& text, bool question) {
+  const double cx = kRoomWidth / 2.0, cy = kRoomHeight / 2.0;
+  std::string wrapped = wrap_text(c.metrics(), "font0", text, 600);
+  c.fill_rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.45);
+  c.picture("s_dialog", 0, cx, cy, 1, 1, 1);
+  int lines = 1;
+  for (char ch : wrapped)
+    if (ch == '#') ++lines;
+  double lh = c.metrics().line_height("font0");
+  c.text("font0", cx, cy - 44 - lines * lh / 2, wrapped, Align::Center, colors::kInk, 1);
+  double bh = c.metrics().line_height("f_dost");
+  double first = question ? kYesX : kOkX;
+  c.picture("s_dialog_btn", 0, first, kButtonsY, 1, 1, 1);
+  c.text("f_dost", first, kButtonsY - bh / 2, question ? "Да" : "OK", Align::Center, colors::kPaper, 1);
+  if (question) {
+    c.picture("s_dialog_btn", 0, kNoX, kButtonsY, 1, 1, 1);
+    c.text("f_dost", kNoX, kButtonsY - bh / 2, "Нет", Align::Center, colors::kPaper, 1);
+  }
 }
 
 std::string find_asset_dir() {

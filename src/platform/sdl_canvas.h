@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -91,6 +92,16 @@ class SdlCanvas : public Canvas {
   std::unordered_map<std::string, Texture> text_cache_;
   long long use_clock_ = 0;
   int renders_ = 0;
+};
+
+// The game's own dialog, drawn over whatever the canvas already holds: a dimmed room, the
+// panel with the text, and "Да" / "Нет" (a question) or "OK" (a message).
+struct DialogLook {
+  static constexpr double kButtonsY = kRoomHeight / 2.0 + 86;
+  static constexpr double kYesX = kRoomWidth / 2.0 - 130, kNoX = kRoomWidth / 2.0 + 130;
+  static constexpr double kOkX = kRoomWidth / 2.0;
+  static bool on_button(Point p, double bx) { return std::abs(p.x - bx) < 100 && std::abs(p.y - kButtonsY) < 32; }
+  static void draw(SdlCanvas& canvas, const std::string& text, bool question);
 };
 
 // Where the game's pictures and fonts are: beside the binary, else the build's or the source's.

@@ -38,14 +38,6 @@ int key_code(SDL_Keycode k) {
   }
 }
 
-void pop_last_code_point(std::string& s) {
-  while (!s.empty()) {
-    unsigned char c = s.back();
-    s.pop_back();
-    if ((c & 0xC0) != 0x80) break;
-  }
-}
-
 class WindowServices : public Services {
  public:
   void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
@@ -119,11 +111,6 @@ struct WindowApp {
 };
 
 bool WindowDialogs::run(World& world, const std::string& text, bool question) {
-  SdlCanvas& c = *app_.canvas;
-  const double cx = kRoomWidth / 2.0, cy = kRoomHeight / 2.0;
-  const double yes_x = question ? cx - 130 : cx, no_x = cx + 130, buttons_y = cy + 86;
-  std::string wrapped = wrap_text(c.metrics(), "font0", text, 600);
-  auto inside = [](Point p, double bx, double by) { return std::abs(p.x - bx) < 100 && std::abs(p.y - by) < 32; };
   while (true) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -145,26 +132,13 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
         press = true;
       }
       if (press) {
-        if (inside(p, yes_x, buttons_y)) return true;
-        if (question && inside(p, no_x, buttons_y)) return false;
+        if (DialogLook::on_button(p, question ? DialogLook::kYesX : DialogLook::kOkX)) return true;
+        if (question && DialogLook::on_button(p, DialogLook::kNoX)) return false;
       }
       if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING) world.send_to_background();
     }
     app_.present_frozen();
-    c.fill_rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.45);
-    c.picture("s_dialog", 0, cx, cy, 1, 1, 1);
-    int lines = 1;
-    for (char ch : wrapped)
-      if (ch == '#') ++lines;
-    double lh = c.metrics().line_height("font0");
-    c.text("font0", cx, cy - 40 - lines * lh / 2, wrapped, Align::Center, colors::kInk, 1);
-    c.picture("s_dialog_btn", 0, yes_x, buttons_y, 1, 1, 1);
-    double bh = c.metrics().line_height("f_dost");
-    c.text("f_dost", yes_x, buttons_y - bh / 2, question ? "Да" : "OK", Align::Center, colors::kInk, 1);
-    if (question) {
-      c.picture("s_dialog_btn", 0, no_x, buttons_y, 1, 1, 1);
-      c.text("f_dost", no_x, buttons_y - bh / 2, "Нет", Align::Center, colors::kInk, 1);
-    }
+    DialogLook::draw(*app_.canvas, text, question);
     SDL_RenderPresent(app_.renderer);
     SDL_Delay(8);
   }
@@ -251,7 +225,7 @@ int run_window(const Options& options) {
           int code = key_code(ev.key.keysym.sym);
           if (code && !ev.key.repeat) input.pressed.insert(code);
           if (code) input.held.insert(code);
-          if (code == keys::kBackspace) pop_last_code_point(world.typed_text);
+          if (code == keys::kBackspace) world.erase_last_typed();
           break;
         }
         case SDL_KEYUP: input.held.erase(key_code(ev.key.keysym.sym)); break;

@@ -5,6 +5,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -52,16 +53,20 @@ void IniDocument::parse(const std::string& text) {
   sections_.clear();
   // SimpleIni does the line work (BOM, CRLF, comments, blanks around "="); it keeps bytes as
   // they are, so text that is not UTF-8 cannot make it fail.
-  CSimpleIniA ini(/*utf8*/ false, /*multikey*/ false, /*multiline*/ false);
-  if (ini.LoadData(text.data(), text.size()) < 0) return;
-  CSimpleIniA::TNamesDepend names;
+  // Names compare exactly, so the case-sensitive flavour. A stray NUL byte would end the text
+  // for the parser and hide every line after it: it reads as a blank instead.
+  std::string bytes = text;
+  std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+  CSimpleIniCaseA ini(/*utf8*/ false, /*multikey*/ false, /*multiline*/ false);
+  if (ini.LoadData(bytes.data(), bytes.size()) < 0) return;
+  CSimpleIniCaseA::TNamesDepend names;
   ini.GetAllSections(names);
-  names.sort(CSimpleIniA::Entry::LoadOrder());
+  names.sort(CSimpleIniCaseA::Entry::LoadOrder());
   for (const auto& s : names) {
     Section sec{s.pItem ? s.pItem : "", {}};
-    CSimpleIniA::TNamesDepend keys;
+    CSimpleIniCaseA::TNamesDepend keys;
     ini.GetAllKeys(s.pItem, keys);
-    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    keys.sort(CSimpleIniCaseA::Entry::LoadOrder());
     for (const auto& k : keys) {
       const char* v = ini.GetValue(s.pItem, k.pItem, "");
       sec.entries.emplace_back(k.pItem, strip_quotes(v ? v : ""));

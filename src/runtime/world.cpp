@@ -1,5 +1,7 @@
 #include "runtime/world.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -173,6 +175,18 @@ void World::apply_screen_change() {
   (*layout)(*this);
   // A layout may itself ask for another screen (the start-up screen does).
   if (has_pending_screen_) apply_screen_change();
+}
+
+void World::erase_last_typed() {
+  if (typed_text.empty()) return;
+  auto end = typed_text.end();
+  auto it = end;
+  try {
+    utf8::prior(it, typed_text.begin());
+  } catch (const utf8::exception&) {
+    it = end - 1;  // a stray byte that is not UTF-8 goes alone
+  }
+  typed_text.erase(it, end);
 }
 
 void World::end_game() { end_requested_ = true; }

@@ -80,6 +80,8 @@ class World {
   bool key_pressed(int code) const { return input_.pressed.count(code) > 0; }
   bool key_held(int code) const { return input_.held.count(code) > 0; }
   std::string typed_text;  // every printable character typed on a physical keyboard
+  // What a Backspace does to the buffer: one character (code point) goes, not one byte.
+  void erase_last_typed();
 
   // ---- the rest -------------------------------------------------------------------------
   GlobalState global;

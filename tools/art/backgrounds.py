@@ -79,6 +79,7 @@ def border(svg, inset=14, col=SEPIA, w=W, h=H, band=13, heavy=2.4, hair=1.0, tin
 
 
 def make_bg(path):
+    """the paper of every screen; calm inside the border (x 30..994, y 30..546)"""
     svg = Svg(W, H)
     paper(svg)
     border(svg)
@@ -93,7 +94,7 @@ def still_life(svg):
     cx, cy, rx, ry = 200, 262, 150, 205
     ov = ellipse_pts(cx, cy, rx, ry, 90)
     svg.poly(ov, fill=PAPER_SHADE, fill_opacity=0.35)
-    svg.segs(hatch([ov], 0, 4.8), SEPIA, 0.7, stroke_opacity=0.24, cap='butt')
+    svg.segs(hatch([ov], 0, 5.2), SEPIA, 0.7, stroke_opacity=0.26, cap='butt')
     svg.poly(ov, 'none', SEPIA, 2.0)
     svg.poly(ellipse_pts(cx, cy, rx + 6, ry + 6, 90), 'none', SEPIA, 0.8)
     soft_blob(svg, 200, 512, 175, 20, INK, 0.4)
@@ -109,9 +110,13 @@ def still_life(svg):
 
 
 def make_bg_menu(path):
+    """s_bg plus the still life on the left third; the menu sits on x 380..1000"""
     svg = Svg(W, H)
-    paper(svg, fibres=140)
+    paper(svg, fibres=110)
     border(svg)
     still_life(svg)
     svg.save(path)
     return svg
+
+
+PICTURES = {'s_bg': make_bg, 's_bg_menu': make_bg_menu}

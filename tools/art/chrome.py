@@ -106,3 +106,114 @@ def make_board(path):
 
 
 PICTURES['s_board'] = make_board
+
+
+def crest(svg, cx, y, col, size=1.0, fill=PAPER_HI):
+    """a small ornament sitting on a frame's top rule: a diamond flanked by scrolls"""
+    s = size
+    svg.poly([(cx - 34 * s, y - 4 * s), (cx + 34 * s, y - 4 * s), (cx + 34 * s, y + 4 * s), (cx - 34 * s, y + 4 * s)],
+             fill=fill)
+    for sgn in (1, -1):
+        sc = bez((cx + sgn * 7 * s, y), (cx + sgn * 16 * s, y - 7 * s), (cx + sgn * 26 * s, y + 5 * s),
+                 (cx + sgn * 34 * s, y), 12)
+        svg.poly(taper(sc, lambda t: 2.2 * s * math.sin(math.pi * (0.15 + 0.85 * t)) + 0.4), fill=col)
+        svg.circle(cx + sgn * 18 * s, y + 3.5 * s, 1.3 * s, col)
+    d = 5 * s
+    svg.poly([(cx, y - d), (cx + d, y), (cx, y + d), (cx - d, y)], fill=col)
+    svg.poly([(cx, y - d * 0.45), (cx + d * 0.45, y), (cx, y + d * 0.45), (cx - d * 0.45, y)], fill=fill)
+
+
+def make_dialog(path):
+    """the yes/no dialog: a parchment card; question in the upper part, the game's
+    buttons (s_dialog_btn) along the bottom"""
+    svg = Svg(680, 300)
+    paper_card(svg, 4, 3, 672, 290, r=10, rule=SEPIA, orn_size=1.2)
+    crest(svg, 340, 14, SEPIA, 1.1)
+    crest(svg, 340, 282, SEPIA, 1.1)
+    svg.save(path)
+
+
+def make_popup(path):
+    """the description popup: a wide parchment card for a title and three lines"""
+    svg = Svg(820, 260)
+    paper_card(svg, 4, 3, 812, 250, r=10, rule=GOLD, orn_size=1.2)
+    crest(svg, 410, 14, GOLD, 1.1)
+    crest(svg, 410, 242, GOLD, 1.1)
+    svg.save(path)
+
+
+def make_dialog_btn(path):
+    svg = Svg(200, 64)
+    dark_plate(svg, 3, 2, 194, 57, r=11, ornaments=True)
+    svg.save(path)
+
+
+PICTURES['s_dialog'] = make_dialog
+PICTURES['s_popup'] = make_popup
+PICTURES['s_dialog_btn'] = make_dialog_btn
+
+
+# ------------------------------------------------------------------ round buttons, coin
+def round_plate(svg, cx, cy, r):
+    """a round dark button with a gilt ring"""
+    svg.circle(cx + 0.5, cy + 2, r, INK, fill_opacity=0.25)
+    g = svg.lin(0, cy - r, 0, cy + r, [(0, mix(SEPIA, LEATHER, 0.55)), (1, mix(LEATHER, INK, 0.7))])
+    svg.circle(cx, cy, r, g, stroke=INK, sw=1.4)
+    svg.circle(cx, cy, r - 3.5, 'none', stroke=GOLD, sw=1.6)
+    svg.circle(cx, cy, r - 6.5, 'none', stroke=GOLD, sw=0.6, stroke_opacity=0.75)
+    svg.line(arc(cx, cy, r - 1.3, r - 1.3, 200, 340, 16), PAPER_HI, 1.0, stroke_opacity=0.22)
+
+
+def make_back(path):
+    """back: a round dark button with a gilt arrow pointing left"""
+    from motifs import arrow_shape, gilt
+    from svgkit import orient
+    svg = Svg(72, 72, prec=2)
+    round_plate(svg, 36, 35, 33)
+    gilt(svg, [orient(arrow_shape(35, 35, 34, direction=-1))])
+    svg.save(path)
+
+
+def make_info(path):
+    """info: a round dark button with a serif "i" drawn in gilt"""
+    from motifs import gilt
+    from svgkit import orient
+    svg = Svg(56, 56, prec=2)
+    round_plate(svg, 28, 27, 26)
+    dot = orient(ellipse_pts(28, 15.5, 3.6, 3.6, 16))
+    stem = orient([(25, 22), (31, 22), (31, 36.5), (34, 37.5), (34, 39.5), (22, 39.5), (22, 37.5), (25, 36.5),
+                   (25, 25.5), (22.5, 24.5), (22.5, 23)])
+    gilt(svg, [dot, stem], sw=0.7, drop=1.0)
+    svg.save(path)
+
+
+def make_coin(path):
+    """a gold coin stamped with a small quill"""
+    svg = Svg(40, 40, prec=2)
+    cx, cy, r = 20, 19.5, 17.5
+    svg.circle(cx + 0.6, cy + 1.4, r, INK, fill_opacity=0.3)
+    svg.circle(cx, cy + 1.0, r, GOLD_DEEP)
+    g = svg.lin(cx - r, cy - r, cx + r, cy + r, [(0, GOLD_HI), (0.55, GOLD), (1, GOLD_DEEP)])
+    svg.circle(cx, cy, r, g, stroke=mix(GOLD_DEEP, INK, 0.4), sw=1.0)
+    # milled rim
+    ticks = []
+    for i in range(40):
+        a = 2 * math.pi * i / 40
+        ticks.append(((cx + (r - 1) * math.cos(a), cy + (r - 1) * math.sin(a)),
+                      (cx + (r - 3) * math.cos(a), cy + (r - 3) * math.sin(a))))
+    svg.segs(ticks, GOLD_DEEP, 0.6, stroke_opacity=0.7, cap='butt')
+    svg.circle(cx, cy, r - 4.2, 'none', stroke=GOLD_DEEP, sw=0.8)
+    g2 = svg.lin(cx + r, cy + r, cx - r, cy - r, [(0, GOLD_HI), (0.5, GOLD), (1, mix(GOLD, GOLD_DEEP, 0.5))])
+    svg.circle(cx, cy, r - 5, g2)
+    # the stamped quill: a leaf-like vane and a shaft
+    vane = leaf((cx - 6.5, cy + 7.5), -52, 19, 7.0, bend=0.12, n=10)
+    svg.poly(tr(vane, 0.6, 0.8), fill=GOLD_DEEP, fill_opacity=0.8)
+    svg.poly(vane, fill=GOLD_HI, stroke=GOLD_DEEP, stroke_width=0.6)
+    svg.line([(cx - 9, cy + 10.5), (cx + 5, cy - 7)], GOLD_DEEP, 0.8)
+    svg.line(arc(cx, cy, r - 1.6, r - 1.6, 200, 290, 10), '#fff6d8', 1.1, stroke_opacity=0.7)
+    svg.save(path)
+
+
+PICTURES['s_back'] = make_back
+PICTURES['s_info'] = make_info
+PICTURES['s_coin'] = make_coin

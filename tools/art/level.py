@@ -209,18 +209,19 @@ def make_hint(kind, used):
         from glyphs import number_polys
         from motifs import chevron_shape, oil_lamp_polys
         from svgkit import orient
-        svg = Svg(HINT_W, HINT_H, prec=2)
+        svg = Svg(HINT_W, HINT_H, prec=1)
         hint_plate(svg, used)
         pairs = ()
         if kind == 'pod1':
-            polys, w = number_polys('50:50', 48, 45, 22, tracking=6, align='centre')
+            polys, w = number_polys('50:50', 48, 47, 25, tracking=5, align='centre')
         elif kind == '50':
             parts, ring, flame = oil_lamp_polys(47, 40, 54)
             polys = parts + [flame]
             pairs = (ring,)
         else:
             polys = [chevron_shape(38, 35, 30, thick=0.34), chevron_shape(58, 35, 30, thick=0.34)]
-        polys = [orient(p) for p in polys]
+        if kind != 'pod1':
+            polys = [orient(p) for p in polys]
         hint_icon(svg, polys, used, pairs)
         if kind == '50' and not used:
             # the flame burns bright, not gilt
@@ -235,3 +236,52 @@ def make_hint(kind, used):
 for _k in ('pod1', '50', 'next'):
     PICTURES['s_%s_0' % _k] = make_hint(_k, False)
     PICTURES['s_%s_1' % _k] = make_hint(_k, True)
+
+
+@picture('s_paper')
+def make_paper(path):
+    """the reveal note: a sheet with a turned-down corner, clipped at the top left;
+    the game writes the answer centred"""
+    svg = Svg(560, 240)
+    x, y, w, h = 6, 8, 546, 222
+    fold = 34
+    sheet = [(x, y), (x + w, y), (x + w, y + h - fold), (x + w - fold, y + h), (x, y + h)]
+    svg.poly(tr(sheet, 2, 4), fill=INK, fill_opacity=0.08)
+    svg.poly(tr(sheet, 1, 2), fill=INK, fill_opacity=0.08)
+    g = svg.lin(0, y, 0, y + h, [(0, PAPER_HI), (1, mix(PAPER, PAPER_SHADE, 0.4))])
+    svg.poly(sheet, fill=g, stroke=mix(PAPER_EDGE, SEPIA, 0.5), stroke_width=1.1)
+    # a warm glow in the middle, as if held to the lamp
+    svg.group('translate(%s %s) scale(1 0.42)' % (x + w / 2, y + h / 2))
+    gl = svg.rad(0, 0, 250, [(0, '#fff6dc', 0.9), (1, '#fff6dc', 0)])
+    svg.circle(0, 0, 250, gl)
+    svg.end()
+    # a ruled frame that follows the sheet round the turned corner
+    i = 12
+    frame = [(x + i, y + i), (x + w - i, y + i), (x + w - i, y + h - fold - i * 0.4),
+             (x + w - fold - i * 0.4, y + h - i), (x + i, y + h - i)]
+    svg.poly(frame, 'none', SEPIA, 1.0, stroke_opacity=0.7)
+    frame2 = [(x + i + 3, y + i + 3), (x + w - i - 3, y + i + 3), (x + w - i - 3, y + h - fold - i * 0.4 - 1.2),
+              (x + w - fold - i * 0.4 - 1.2, y + h - i - 3), (x + i + 3, y + h - i - 3)]
+    svg.poly(frame2, 'none', SEPIA, 0.5, stroke_opacity=0.5)
+    # the turned corner
+    flap = [(x + w, y + h - fold), (x + w - fold + 4, y + h - fold + 3), (x + w - fold, y + h)]
+    svg.poly(tr(flap, -2, -2), fill=INK, fill_opacity=0.1)
+    gf = svg.lin(x + w - fold, y + h, x + w - fold / 2, y + h - fold / 2, [(0, PAPER_SHADE), (1, PAPER_HI)])
+    svg.poly(flap, fill=gf, stroke=mix(PAPER_EDGE, SEPIA, 0.5), stroke_width=1.0)
+    # a brass paper clip over the top edge
+    cx, top = 74, 0
+    clip_outer = [(cx - 9, top + 34)] + arc(cx, top + 4, 9, 6, 180, 360, 10) + [(cx + 9, top + 40)] + \
+        arc(cx + 3, top + 40, 6, 5, 0, 180, 8) + [(cx - 3, top + 10)] + arc(cx + 1, top + 10, 4, 3, 180, 360, 6) + \
+        [(cx + 5, top + 32)]
+    svg.line(tr(clip_outer, 0.8, 1.5), INK, 3.4, stroke_opacity=0.2)
+    svg.line(clip_outer, mix(GOLD_DEEP, INK, 0.3), 3.0)
+    svg.line(clip_outer, mix(GOLD, GOLD_HI, 0.4), 1.4)
+    svg.save(path)
+
+
+@picture('s_dalee2')
+def make_dalee2(path):
+    """the reveal note's close button: a small dark button; the game writes "Закрыть" """
+    svg = Svg(200, 60)
+    dark_plate(svg, 3, 2, 194, 53, r=11, ornaments=False)
+    svg.save(path)

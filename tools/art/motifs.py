@@ -375,9 +375,8 @@ def chevron_shape(cx, cy, s, direction=1, thick=0.3):
 
 
 def gilt(svg, polys, col=GOLD, hi=GOLD_HI, deep=GOLD_DEEP, sw=0.9, drop=1.2, drop_col=INK):
-    """fill shapes as gilt tooling: a dark drop below, the gold face, a lit outline"""
-    from svgkit import orient
-    polys = [orient(p) for p in polys]
+    """fill shapes as gilt tooling: a dark drop below, the gold face, a lit outline.
+    polys share one nonzero fill, so holes must wind the other way (see svgkit.orient)"""
     if drop:
         svg.polys([tr(p, 0, drop) for p in polys], fill=drop_col, fill_opacity=0.55)
     svg.polys(polys, fill=col, stroke=deep, stroke_width=sw)

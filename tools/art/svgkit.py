@@ -496,3 +496,75 @@ def dashes(pts, dash, gap, closed=True, phase=0.0):
     if cur:
         out.append(cur)
     return out
+
+
+def nib_outline(pts, w, h=1.0, ang=0.0):
+    """outline of a broad-nib stroke (a w x h rectangular nib turned by ang degrees) along
+    pts, as one polygon per side: an open stroke gives one polygon (counter-clockwise), a
+    closed one (first point == last) gives an outer ring (ccw) and its hole (cw)."""
+    a = math.radians(ang)
+    c, s = math.cos(a), math.sin(a)
+    corners = [(dx * c - dy * s, dx * s + dy * c) for dx, dy in
+               ((-w / 2, -h / 2), (w / 2, -h / 2), (w / 2, h / 2), (-w / 2, h / 2))]
+    closed = len(pts) > 2 and math.hypot(pts[0][0] - pts[-1][0], pts[0][1] - pts[-1][1]) < 1e-6
+    if closed:
+        pts = pts[:-1]
+    n = len(pts)
+
+    def tangent(i):
+        if closed:
+            p0, p1 = pts[(i - 1) % n], pts[(i + 1) % n]
+        else:
+            p0, p1 = pts[max(0, i - 1)], pts[min(n - 1, i + 1)]
+        dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+        ln = math.hypot(dx, dy) or 1
+        return dx / ln, dy / ln
+
+    def pick(nx, ny):
+        return max(range(4), key=lambda k: corners[k][0] * nx + corners[k][1] * ny)
+
+    left, right = [], []
+    prev_l = prev_r = None
+    for i in range(n):
+        tx, ty = tangent(i)
+        kl, kr = pick(-ty, tx), pick(ty, -tx)
+        p = pts[i]
+        if prev_l is not None and kl != prev_l:
+            left.append((p[0] + corners[prev_l][0], p[1] + corners[prev_l][1]))
+        if prev_r is not None and kr != prev_r:
+            right.append((p[0] + corners[prev_r][0], p[1] + corners[prev_r][1]))
+        left.append((p[0] + corners[kl][0], p[1] + corners[kl][1]))
+        right.append((p[0] + corners[kr][0], p[1] + corners[kr][1]))
+        prev_l, prev_r = kl, kr
+    if closed:
+        loops = sorted([left, right], key=lambda l: abs(area(l)), reverse=True)
+        return [orient(loops[0], True), orient(loops[1], False)]
+    # caps: the nib corner ahead at the end, the one behind at the start
+    tx, ty = tangent(n - 1)
+    front = pick(tx, ty)
+    tx0, ty0 = tangent(0)
+    back = pick(-tx0, -ty0)
+    pe, ps = pts[-1], pts[0]
+    poly = (left + [(pe[0] + corners[front][0], pe[1] + corners[front][1])] + right[::-1] +
+            [(ps[0] + corners[back][0], ps[1] + corners[back][1])])
+    return [orient(poly)]
+
+
+def catmull(pts, n=6, closed=False):
+    """a smooth curve through pts (Catmull-Rom)"""
+    P = list(pts)
+    if closed:
+        P = [P[-1]] + P + [P[0], P[1]]
+    else:
+        P = [P[0]] + P + [P[-1]]
+    out = []
+    for i in range(1, len(P) - 2):
+        p0, p1, p2, p3 = P[i - 1], P[i], P[i + 1], P[i + 2]
+        for k in range(n):
+            t = k / n
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2 +
+                                    (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1)))
+    if not closed:
+        out.append(P[-2])
+    return out

@@ -1,0 +1,252 @@
+// The INI reader and writer the saves go through: hand-edited and damaged files must read
+// what can be read, and a write must never leave a half-written file behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runtime/ini.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;  // "..."s keeps NUL bytes
+
+// A fresh folder, removed with everything in it at the end of the test.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "litquiz-ini-XXXXXX").string();
+    path = ::mkdtemp(t.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void write(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  const char* section;
+  const char* key;
+  long long expected;  // the fallback is -1
+};
+
+TEST(Ini, ReadsWhatCanBeReadAndDefaultsTheRest) {
+  const ReadCase cases[] = {
+      {"plain", "[S]\nk=5\n", "S", "k", 5},
+      {"no final line end", "[S]\nk=5", "S", "k", 5},
+      {"byte-order mark", "\xEF\xBB\xBF[S]\nk=5\n", "S", "k", 5},
+      {"CRLF", "[S]\r\nj=4\r\nk=5\r\n", "S", "k", 5},
+      {"blanks around =", "[S]\n  k  =   5  \n", "S", "k", 5},
+      {"tabs around =", "[S]\nk\t=\t5\t\n", "S", "k", 5},
+      {"double quotes", "[S]\nk=\"5\"\n", "S", "k", 5},
+      {"single quotes", "[S]\nk='5'\n", "S", "k", 5},
+      {"; comment", "[S]\n; k=9\n", "S", "k", -1},
+      {"# comment", "[S]\n# k=9\n", "S", "k", -1},
+      {"comment first", "; note\n[S]\nk=5\n", "S", "k", 5},
+      {"comments between", "[S]\n; note\n# note\nk=5\n", "S", "k", 5},
+      {"line without =", "[S]\njust words\nk=5\n", "S", "k", 5},
+      {"no section at all", "k=5\n", "S", "k", -1},
+      {"another section", "[T]\nk=5\n", "S", "k", -1},
+      {"missing key", "[S]\nj=5\n", "S", "k", -1},
+      {"empty file", "", "S", "k", -1},
+      {"empty value", "[S]\nk=\n", "S", "k", -1},
+      {"words", "[S]\nk=abc\n", "S", "k", -1},
+      {"trailing letters", "[S]\nk=5abc\n", "S", "k", -1},
+      {"hexadecimal", "[S]\nk=0x10\n", "S", "k", -1},
+      {"inf", "[S]\nk=inf\n", "S", "k", -1},
+      {"nan", "[S]\nk=nan\n", "S", "k", -1},
+      {"whole with fraction", "[S]\nk=7.0\n", "S", "k", 7},
+      {"negative", "[S]\nk=-3\n", "S", "k", -3},
+      {"large but whole", "[S]\nk=12345678901\n", "S", "k", 12345678901LL},
+      {"huge", "[S]\nk=99999999999999999999\n", "S", "k", -1},
+      {"huge negative", "[S]\nk=-99999999999999999999\n", "S", "k", -1},
+      {"out of double range", "[S]\nk=1e400\n", "S", "k", -1},
+      {"garbage before", "\xff\xfe\x80\x81 junk \xc3\n[S]\nk=5\n", "S", "k", 5},
+      {"invalid UTF-8 key line", "[S]\n\xc3\x28=1\nk=5\n", "S", "k", 5},
+      {"invalid UTF-8 value", "[S]\nk=\xc3\x28\n", "S", "k", -1},
+      {"UTF-8 text value", "[S]\nk=Пушкин\n", "S", "k", -1},
+      {"section case", "[s]\nk=5\n", "S", "k", -1},
+      {"key case", "[S]\nK=5\n", "S", "k", -1},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    lq::IniDocument doc;
+    doc.parse(tc.text);
+    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
+  }
+}
+
+// Sections and keys compare exactly, so names differing only in case are different entries.
+TEST(Ini, NamesDifferingInCaseStayApart) {
+  const ReadCase cases[] = {
+      {"key k after K", "[S]\nK=9\nk=5\n", "S", "k", 5},
+      {"key K before k", "[S]\nK=9\nk=5\n", "S", "K", 9},
+      {"section S after s", "[s]\nk=9\n[S]\nk=5\n", "S", "k", 5},
+      {"section s before S", "[s]\nk=9\n[S]\nk=5\n", "s", "k", 9},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    lq::IniDocument doc;
+    doc.parse(tc.text);
+    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
+  }
+}
+
+// A stray NUL byte is one more garbage byte: the lines after it still count.
+TEST(Ini, NulBytesDoNotHideTheLinesAfterThem) {
+  const ReadCase cases[] = {
+      {"NUL in a value", "[S]\nj=1\0 2\nk=5\n"s, "S", "k", 5},
+      {"NUL line", "[S]\n\0\0\0\nk=5\n"s, "S", "k", 5},
+      {"NUL first", "\0[S]\nk=5\n"s, "S", "k", 5},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    lq::IniDocument doc;
+    doc.parse(tc.text);
+    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
+  }
+}
+
+TEST(Ini, ParseNumber) {
+  struct Case {
+    const char* text;
+    bool ok;
+    long long value;
+  } cases[] = {
+      {"12", true, 12},         {" -3 ", true, -3},      {"7.0", true, 7},    {"\"5\"", true, 5},
+      {"'5'", true, 5},         {"0", true, 0},          {"-0", true, 0},     {"9000000000000000", true, 9000000000000000LL},
+      {"", false, 0},           {"   ", false, 0},       {"abc", false, 0},   {"5abc", false, 0},
+      {"5 5", false, 0},        {"0x1A", false, 0},      {"inf", false, 0},   {"-nan", false, 0},
+      {"1e400", false, 0},      {"99999999999999999999", false, 0},           {"\"5", false, 0},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.text);
+    long long out = 4242;
+    EXPECT_EQ(lq::parse_number(tc.text, out), tc.ok);
+    if (tc.ok) {
+      EXPECT_EQ(out, tc.value);
+    }
+  }
+}
+
+TEST(Ini, SerializeThenParseGivesBackTheSameDocument) {
+  lq::IniDocument doc;
+  doc.set("GLOBAL", "money", "120");
+  doc.set("GLOBAL", "next", "-3");
+  doc.set("LVL", "lvl2", "1");
+  doc.set("GLOBAL", "money", "150");  // replaced in place, keeping its position
+  doc.set("LVL", "name", "Пушкин");
+  doc.set("LVL", "empty", "");
+
+  const std::string text = doc.serialize();
+  lq::IniDocument back;
+  back.parse(text);
+  EXPECT_EQ(back.serialize(), text) << "same sections, keys and order";
+  EXPECT_EQ(back.number("GLOBAL", "money", 0), 150);
+  EXPECT_EQ(back.number("GLOBAL", "next", 0), -3);
+  EXPECT_EQ(back.number("LVL", "lvl2", 0), 1);
+  ASSERT_NE(back.value("LVL", "name"), nullptr);
+  EXPECT_EQ(*back.value("LVL", "name"), "Пушкин");
+  ASSERT_NE(back.value("LVL", "empty"), nullptr);
+  EXPECT_EQ(*back.value("LVL", "empty"), "");
+  EXPECT_LT(text.find("money"), text.find("next"));
+  EXPECT_LT(text.find("[GLOBAL]"), text.find("[LVL]"));
+}
+
+TEST(Ini, PathOfTakesOnlyBareNames) {
+  lq::IniStorage storage("/data/litquiz");
+  for (std::string bad : {"../x"s, "a/b"s, ""s, ".."s, "."s, "a\\b"s, "/etc/passwd"s, "x/"s, "a\0b"s})
+    EXPECT_EQ(storage.path_of(bad), "") << bad;
+  EXPECT_EQ(fs::path(storage.path_of("global.ini")), fs::path("/data/litquiz") / "global.ini");
+  EXPECT_EQ(fs::path(storage.path_of("..ini")), fs::path("/data/litquiz") / "..ini");
+}
+
+TEST(Ini, FileWithARefusedNameWritesNothingAnywhere) {
+  TempDir dir;
+  fs::create_directories(dir.path / "data");
+  lq::IniStorage storage((dir.path / "data").string());
+  auto f = storage.open("../escape.ini");
+  f.write_text("S", "k", "1");
+  f.close();
+  EXPECT_FALSE(fs::exists(dir.path / "escape.ini"));
+  EXPECT_TRUE(fs::is_empty(dir.path / "data"));
+}
+
+TEST(Ini, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  TempDir dir;
+  const fs::path p = dir.path / "global.ini";
+  ASSERT_TRUE(lq::write_file_atomically(p.string(), "[GLOBAL]\nmoney=1\n"));
+  EXPECT_EQ(read(p), "[GLOBAL]\nmoney=1\n");
+
+  write(p, std::string(5000, 'A'));
+  ASSERT_TRUE(lq::write_file_atomically(p.string(), "short"));
+  EXPECT_EQ(read(p), "short") << "nothing of the longer old content is left";
+  EXPECT_FALSE(fs::exists(dir.path / "global.ini.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(Ini, AtomicWriteThatCannotStartKeepsTheOldFile) {
+  TempDir dir;
+  // A missing folder: nothing is created.
+  EXPECT_FALSE(lq::write_file_atomically((dir.path / "missing" / "global.ini").string(), "x"));
+  EXPECT_FALSE(fs::exists(dir.path / "missing"));
+  // The temporary's name taken by a folder (permissions do not stop root): the old file stays.
+  const fs::path p = dir.path / "global.ini";
+  write(p, "old");
+  fs::create_directory(dir.path / "global.ini.tmp");
+  EXPECT_FALSE(lq::write_file_atomically(p.string(), "new"));
+  EXPECT_EQ(read(p), "old");
+}
+
+TEST(Ini, CloseWritesOnlyWhenSomethingWasWritten) {
+  TempDir dir;
+  lq::IniStorage storage(dir.path.string());
+  const std::string hand_made = "; kept as typed\n[S]\n  a = 1 \n";
+  write(dir.path / "kept.ini", hand_made);
+
+  auto kept = storage.open("kept.ini");
+  EXPECT_EQ(kept.read_number("S", "a", 0), 1);
+  EXPECT_TRUE(kept.close());
+  EXPECT_EQ(read(dir.path / "kept.ini"), hand_made) << "a file only read is not rewritten";
+
+  auto absent = storage.open("absent.ini");
+  EXPECT_EQ(absent.read_number("S", "a", 7), 7);
+  EXPECT_TRUE(absent.close());
+  EXPECT_FALSE(fs::exists(dir.path / "absent.ini"));
+
+  auto changed = storage.open("kept.ini");
+  changed.write_text("S", "b", "2");
+  EXPECT_TRUE(changed.close());
+  auto again = storage.open("kept.ini");
+  EXPECT_EQ(again.read_number("S", "a", 0), 1) << "keys already there are kept";
+  EXPECT_EQ(again.read_number("S", "b", 0), 2);
+}
+
+TEST(Ini, FirstWriteCreatesTheDataFolder) {
+  TempDir dir;
+  lq::IniStorage storage((dir.path / "not" / "yet").string());
+  auto f = storage.open("level1.ini");
+  f.write_text("LVL", "lvl2", "1");
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(storage.open("level1.ini").read_number("LVL", "lvl2", 0), 1);
+}
+
+}  // namespace
