@@ -48,6 +48,9 @@ void Feather::on_step(World& world) {
 void AnswerButton::on_click(World& world) {
   // One question, one verdict: while a verdict shows, the buttons rest.
   if (world.exists("o_truefalse")) return;
+  // A finished level's panel covers the board: a tap on it is not an answer. Nor is a tap on
+  // the reveal note or its close button, which stand over the upper buttons.
+  if (world.exists("o_table3") || world.press_lies_on("o_paper") || world.press_lies_on("o_dalee2")) return;
   GlobalState& g = world.global;
   if (auto* sys = world.find<QuizController>("o_sys")) {
     if (sys->choice(k) == sys->true_text) {

@@ -54,12 +54,15 @@ void create_feathers(World& world, bool with_extra) {
 }
 
 void remove_feather_for_errors(World& world, int net) {
-  // Without the extra life the row empties from the right: o_pero3, o_pero2, o_pero1.
+  // Without the extra life the row empties from the right: o_pero3, o_pero2, o_pero1. Every
+  // feather up to the count goes, so two errors in one frame (a time-out and a wrong answer)
+  // cannot leave one standing.
   static const char* plain[] = {nullptr, "o_pero3", "o_pero2", "o_pero1", nullptr};
   static const char* extra[] = {nullptr, "o_pero4", "o_pero3", "o_pero2", "o_pero1"};
-  if (net < 1 || net > 4) return;
-  const char* kind = world.global.pero == 1 ? extra[net] : plain[net];
-  if (kind) world.remove_all(kind);
+  for (int k = 1; k <= std::min(net, 4); ++k) {
+    const char* kind = world.global.pero == 1 ? extra[k] : plain[k];
+    if (kind) world.remove_all(kind);
+  }
 }
 
 void o_sys::on_create(World& world) {
@@ -87,8 +90,8 @@ void o_sys::on_step(World& world) {
     otvet += 1;
     time = g.time_curr;
   }
-  // 3. game over
-  bool out_of_lives = (g.pero == 0 && net == 3) || (g.pero == 1 && net == 4);
+  // 3. game over; "at least", since a time-out and a wrong answer can land in the same frame
+  bool out_of_lives = (g.pero == 0 && net >= 3) || (g.pero == 1 && net >= 4);
   if (out_of_lives && !world.exists("o_table8")) {
     world.create("o_table8");
     game_over = 1;

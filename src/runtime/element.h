@@ -51,6 +51,7 @@ struct Element {
   virtual void on_step(World&) {}
   virtual void on_draw(World&, Canvas& canvas) { draw_self(canvas); }
   virtual void on_screen_end(World&) {}
+  virtual void on_screen_start(World&) {}  // long-lived elements, once the next screen stands
   virtual void on_game_end(World&) {}
   virtual void on_background(World&) {}  // the system sent the game to the background
 

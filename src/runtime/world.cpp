@@ -47,6 +47,7 @@ void World::run_frame(const FrameInput& input) {
 
   // 2. clicks, then keys
   for (const Point& p : input_.presses) {
+    current_press_ = p;
     n = elements_.size();
     for (size_t i = 0; i < n && !stopping(); ++i) {
       Element* e = elements_[i].get();
@@ -172,9 +173,22 @@ void World::apply_screen_change() {
   for (auto& e : elements_)
     if (!e->long_lived) e->removed = true;
   screen_ = pending_screen_;
+  size_t kept = elements_.size();
   (*layout)(*this);
+  // Those that lived on from the old screen learn of the new one once it stands.
+  for (size_t i = 0; i < kept; ++i)
+    if (!elements_[i]->removed) elements_[i]->on_screen_start(*this);
   // A layout may itself ask for another screen (the start-up screen does).
   if (has_pending_screen_) apply_screen_change();
+}
+
+bool World::press_lies_on(std::string_view kind) const {
+  for (const auto& e : elements_) {
+    Rect r;
+    if (!e->removed && e->is(kind) && e->area(pictures_, r) && r.contains(current_press_.x, current_press_.y))
+      return true;
+  }
+  return false;
 }
 
 void World::erase_last_typed() {

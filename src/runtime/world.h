@@ -77,6 +77,10 @@ class World {
 
   // ---- input --------------------------------------------------------------------------
   const FrameInput& input() const { return input_; }
+  // The press being delivered, while click handlers run.
+  const Point& current_press() const { return current_press_; }
+  // Whether the press being delivered lies on an element of `kind` (an overlay above the clicked one).
+  bool press_lies_on(std::string_view kind) const;
   bool key_pressed(int code) const { return input_.pressed.count(code) > 0; }
   bool key_held(int code) const { return input_.held.count(code) > 0; }
   std::string typed_text;  // every printable character typed on a physical keyboard
@@ -124,6 +128,7 @@ class World {
   long long frame_count_ = 0;
   uint64_t next_id_ = 1;
   FrameInput input_;
+  Point current_press_;
   DrawList draw_list_;
   std::mt19937 rng_;
 };

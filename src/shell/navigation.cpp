@@ -7,6 +7,8 @@
 namespace lq {
 
 void NavButton::on_click(World& world) {
+  // A tap on an open description popup closes it; it does not also open the card below.
+  if (world.press_lies_on("o_table7")) return;
   if (!to.empty()) world.goto_screen(to);
 }
 

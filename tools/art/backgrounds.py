@@ -2,9 +2,8 @@
 import math
 import random
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, RED,
-                    mix, arc, bez, qbez, notched_pts, tr, taper, hatch, clip_segment,
-                    ellipse_pts, leaf, lp, rot, nib_stroke)
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, RED, mix, tr, hatch,
+                    ellipse_pts, lp)
 
 W, H = 1024, 576
 

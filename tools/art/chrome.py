@@ -1,10 +1,8 @@
 """Menu and shell chrome: buttons, panels, dialogs, popup, round buttons, coin, mode cards."""
 import math
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
-                    GOLD_DEEP, LEATHER, RED, GREEN, LOCKED, INK_SOFT,
-                    mix, arc, bez, qbez, rrect_pts, notched_pts, tr, taper, leaf, hatch,
-                    ellipse_pts, lp, soft_shadow, dashes)
+from svgkit import (Svg, PAPER, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, LEATHER, RED, mix,
+                    arc, bez, rrect_pts, notched_pts, tr, taper, leaf, ellipse_pts, soft_shadow)
 
 
 # ------------------------------------------------------------------ dark button plate

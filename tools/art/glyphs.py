@@ -6,7 +6,7 @@ hairline at top and bottom), with ball terminals and bracketed foot serifs.
 Units: figure height 140, baseline at y=140."""
 import math
 
-from svgkit import arc, bez, orient, ellipse_pts, tr
+from svgkit import arc, bez, orient, ellipse_pts
 
 
 def _ball(cx, cy, r=10.5):

@@ -1,13 +1,10 @@
 """Level screen pictures (poem mode): answers, lives, clock, verdict seals, next button,
 end panels, hint buttons, the reveal note."""
-import math
-import random
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
-                    GOLD_DEEP, LEATHER, RED, RED_DEEP, GREEN, GREEN_DEEP, LOCKED, INK_SOFT,
-                    mix, arc, bez, qbez, rrect_pts, notched_pts, tr, taper, leaf, hatch, wobbly,
-                    ellipse_pts, lp, soft_shadow, dashes, rot)
-from chrome import dark_plate, paper_card, fleuron, corner_ornament
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
+                    RED_DEEP, GREEN, GREEN_DEEP, LOCKED, mix, arc, bez, rrect_pts, tr, wobbly, soft_shadow,
+                    dashes)
+from chrome import dark_plate, paper_card
 from motifs import feather, ribbon_tail
 
 PICTURES = {}
@@ -106,32 +103,29 @@ def make_false(path):
 
 @picture('s_dalee')
 def make_dalee(path):
-    """next: a dark button with a gilt arrow at its right end; the game writes "Далее"
-    in its left two thirds"""
+    """next: a dark button with a gilt arrow at its right end; "Далее" fits centred
+    on the button or on its left two thirds"""
     from motifs import arrow_shape, gilt
     svg = Svg(240, 72)
     dark_plate(svg, 3, 2, 234, 64, r=12, ornaments=False)
-    # a gilt rule parting the label from the arrow
-    svg.line([(168, 14), (168, 54)], GOLD, 1.0, stroke_opacity=0.8)
-    svg.poly([(168, 30), (171, 34), (168, 38), (165, 34)], fill=GOLD)
-    gilt(svg, [arrow_shape(201, 34, 40)])
+    gilt(svg, [arrow_shape(208, 34, 34)])
     svg.save(path)
 
 
 @picture('s_table3')
 def make_table3(path):
     """level complete: a festive card, a gilt laurel wreath around the big level number
-    (left third, centre 116,150) and a calm field for two lines on the right"""
+    (centre 115,152) and a calm field on the right for two lines starting at x 215"""
     from motifs import laurel_wreath
     svg = Svg(620, 320)
     paper_card(svg, 4, 3, 612, 310, r=10, rule=GOLD, orn_size=1.3)
-    cx, cy = 122, 150
+    cx, cy = 113, 151
     # a soft golden glow behind the wreath
-    g = svg.rad(cx, cy, 120, [(0, GOLD_HI, 0.35), (1, GOLD_HI, 0)])
-    svg.circle(cx, cy, 120, g)
-    laurel_wreath(svg, cx, cy, 80, 31, 12, pairs=9, stem_w=2.3)
+    g = svg.rad(cx, cy, 110, [(0, GOLD_HI, 0.35), (1, GOLD_HI, 0)])
+    svg.circle(cx, cy, 110, g)
+    laurel_wreath(svg, cx, cy, 72, 27, 11, pairs=9, stem_w=2.2, inner=0.7)
     # a red ribbon bow where the branches cross
-    bow_y = cy + 82
+    bow_y = cy + 74
     for sgn in (1, -1):
         ribbon_tail(svg, [(cx + sgn * 4, bow_y), (cx + sgn * 14, bow_y + 16), (cx + sgn * 22, bow_y + 34),
                           (cx + sgn * 26, bow_y + 44)], 11, RED)
@@ -142,28 +136,26 @@ def make_table3(path):
         svg.poly(loop, fill=RED, stroke=INK, stroke_width=0.9)
         svg.poly(tr(loop, 0, 0, 0.55, 0.55, c=(cx, bow_y)), fill=mix(RED, INK, 0.4), fill_opacity=0.6)
     svg.ellipse(cx, bow_y + 1, 6, 7, mix(RED, INK, 0.2), stroke=INK, sw=0.9)
-    # gilt glints
-    for (x, y, r) in ((40, 48, 7), (196, 44, 6), (210, 250, 5), (28, 232, 4.5), (118, 30, 5)):
+    # gilt glints, clear of the text field
+    for (x, y, r) in ((36, 46, 7), (190, 42, 6), (206, 262, 5), (28, 236, 4.5), (115, 30, 5), (586, 270, 5),
+                      (560, 44, 4)):
         sparkle(svg, x, y, r, GOLD)
-    # a gilt rule between the wreath and the text
-    svg.line([(238, 60), (238, 260)], GOLD, 1.0, stroke_opacity=0.7)
-    svg.poly([(238, 152), (242, 160), (238, 168), (234, 160)], fill=GOLD)
     svg.save(path)
 
 
 @picture('s_table8')
 def make_table8(path):
     """game over: a sober card; spilled ink and a snapped quill in the lower right corner,
-    the title and line go centred above y 170"""
+    the title and line go centred above y 166"""
     from motifs import ink_blot, broken_quill
     svg = Svg(560, 240)
     paper_card(svg, 4, 3, 552, 230, r=8, rule=SEPIA, fill=(PAPER, mix(PAPER, PAPER_SHADE, 0.7)))
     # a faded stain where the ink was spilt
-    svg.poly(wobbly(472, 190, 44, 6, 9, n=80), fill=SEPIA, fill_opacity=0.12)
-    ink_blot(svg, 474, 190, 23, seed=5, drops=8)
-    broken_quill(svg, (524, 184), (460, 180), (318, 186), 18, SEPIA, INK, mix(SEPIA, PAPER, 0.55), bend=16)
+    svg.poly(wobbly(474, 199, 30, 4, 9, n=80), fill=SEPIA, fill_opacity=0.12)
+    ink_blot(svg, 476, 199, 20, seed=5, drops=8)
+    broken_quill(svg, (528, 198), (464, 194), (330, 196), 15, SEPIA, INK, mix(SEPIA, PAPER, 0.55), bend=6)
     # a few drops across the sheet
-    for (x, y, r) in ((404, 188, 2.2), (392, 196, 1.4), (82, 206, 1.6), (96, 212, 1.1)):
+    for (x, y, r) in ((410, 204, 2.2), (398, 211, 1.4), (82, 210, 1.6), (96, 216, 1.1)):
         svg.circle(x, y, r, INK, fill_opacity=0.85)
     svg.save(path)
 
@@ -281,7 +273,17 @@ def make_paper(path):
 
 @picture('s_dalee2')
 def make_dalee2(path):
-    """the reveal note's close button: a small dark button; the game writes "Закрыть" """
+    """the reveal note's close button: a raised tan slip sitting on the note; the game
+    writes "Закрыть" in ink (f_shop) centred"""
     svg = Svg(200, 60)
-    dark_plate(svg, 3, 2, 194, 53, r=11, ornaments=False)
+    x, y, w, h, r = 3, 2, 194, 52, 11
+    soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
+                dy=2.0, spread=1.0, op=0.12)
+    svg.rect(x, y + 3, w, h, mix(PAPER_EDGE, SEPIA, 0.5), rx=r)
+    g = svg.lin(0, y, 0, y + h, [(0, mix(PAPER_SHADE, PAPER_HI, 0.35)), (1, mix(PAPER_SHADE, PAPER_EDGE, 0.6))])
+    svg.rect(x, y, w, h - 1, g, rx=r)
+    svg.rect(x + 1.2, y + 1.2, w - 2.4, h - 3.4, 'none', rx=r - 1, stroke='#ffffff', stroke_width=1.1,
+             stroke_opacity=0.45)
+    svg.rect(x, y, w, h + 3, 'none', rx=r, stroke=mix(SEPIA, INK, 0.35), stroke_width=1.3)
+    svg.rect(x + 6, y + 6, w - 12, h - 13, 'none', rx=r - 5, stroke=SEPIA, stroke_width=0.9, stroke_opacity=0.8)
     svg.save(path)

@@ -2,12 +2,11 @@
 units, a calm label band at y 190..250 (the game writes the label in ink)."""
 import math
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
-                    GOLD_DEEP, LEATHER, RED, RED_DEEP, GREEN, LOCKED, mix, arc, bez, qbez, rrect_pts,
-                    tr, lp, taper, hatch, ellipse_pts, orient, soft_shadow, rot)
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
+                    RED_DEEP, mix, rrect_pts, tr, hatch, ellipse_pts, rot)
 from chrome import paper_card
 from glyphs import glyph_polys, question_mark
-from motifs import feather, gilt
+from motifs import feather
 
 PICTURES = {}
 W, H = 300, 260

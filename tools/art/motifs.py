@@ -3,10 +3,8 @@ ticks and crosses, chevrons, arrows."""
 import math
 import random
 
-from svgkit import (INK, SEPIA, PAPER, PAPER_HI, PAPER_SHADE, PAPER_EDGE, GOLD, GOLD_HI,
-                    GOLD_DEEP, RED, RED_DEEP, GREEN, GREEN_DEEP, LEATHER, LOCKED,
-                    mix, bez, qbez, arc, lp, tr, taper, leaf, hatch, wobbly, ellipse_pts,
-                    rrect_pts, clip_segment, rot)
+from svgkit import (INK, SEPIA, PAPER, PAPER_HI, GOLD, GOLD_HI, GOLD_DEEP, mix, bez, qbez, arc, lp, tr, taper,
+                    leaf, hatch, wobbly, ellipse_pts, rot)
 
 
 def _norm(p, q):
@@ -196,7 +194,7 @@ def candle(svg, cx, base_y, h=110, w=16, glow=True):
         svg.circle(cx, top - 16, 60, g)
     # dish
     dish = arc(cx, base_y - 6, w * 1.9, 6, 0, 180, 16)
-    svg.poly([(cx - w * 1.9, base_y - 6)] + dish[::-1][::-1], fill=GOLD)
+    svg.poly(dish, fill=GOLD)
     svg.ellipse(cx, base_y - 6, w * 1.9, 4, mix(GOLD, GOLD_HI, 0.4), stroke=INK, sw=1.1)
     svg.poly([(cx - w * 1.9, base_y - 6)] + dish, 'none', INK, 1.1)
     # ring handle on the right
@@ -392,7 +390,7 @@ def gilt(svg, polys, col=GOLD, hi=GOLD_HI, deep=GOLD_DEEP, sw=0.9, drop=1.2, dro
 
 # ------------------------------------------------------------------ laurel
 def laurel_branch(svg, cx, cy, R, a0, a1, leaf_len, leaf_w, col, dark, lite, pairs=9, stem_w=2.0,
-                  outline=None, berries=True, seed=2):
+                  outline=None, berries=True, seed=2, inner=0.92):
     """a laurel branch growing along a circle of radius R from angle a0 to a1 (degrees,
     screen coordinates: 90 = down); pairs of leaves lean towards the tip"""
     rnd = random.Random(seed)
@@ -409,7 +407,7 @@ def laurel_branch(svg, cx, cy, R, a0, a1, leaf_len, leaf_w, col, dark, lite, pai
         for side in (1, -1):
             ang = tang - side * d * 38 + rnd.uniform(-5, 5)
             # outer leaves a little longer
-            ln = leaf_len * size * (1.08 if side == 1 else 0.92)
+            ln = leaf_len * size * (1.08 if side == 1 else inner)
             leaves.append(leaf(p, ang, ln, leaf_w * size, bend=0.08 * side * d, n=8))
     # a tip leaf
     a = math.radians(a1)
@@ -440,12 +438,13 @@ def lerp_(a, b, t):
 
 
 def laurel_wreath(svg, cx, cy, R, leaf_len, leaf_w, col=GOLD, dark=GOLD_DEEP, lite=GOLD_HI, gap=38, pairs=9,
-                  outline=None, stem_w=2.0, berries=True):
-    """two branches meeting at the bottom, open at the top"""
+                  outline=None, stem_w=2.0, berries=True, inner=0.92):
+    """two branches meeting at the bottom, open at the top; inner = the share of length
+    the leaves on the inside of the ring get"""
     laurel_branch(svg, cx, cy, R, 100, 270 - gap, leaf_len, leaf_w, col, dark, lite, pairs, stem_w, outline,
-                  berries, seed=3)
+                  berries, seed=3, inner=inner)
     laurel_branch(svg, cx, cy, R, 80, -90 + gap, leaf_len, leaf_w, col, dark, lite, pairs, stem_w, outline,
-                  berries, seed=4)
+                  berries, seed=4, inner=inner)
 
 
 # ------------------------------------------------------------------ ink
@@ -471,7 +470,6 @@ def broken_quill(svg, p_nib, p_break, p_tip, width, col, dark, light, outline=IN
     """a quill snapped in two: the barrel lies from p_nib to p_break, the vane piece
     from a little past the break to p_tip, turned by bend degrees"""
     # the barrel piece with a splintered end
-    nrm = None
     dx, dy = p_break[0] - p_nib[0], p_break[1] - p_nib[1]
     ln = math.hypot(dx, dy)
     ux, uy = dx / ln, dy / ln

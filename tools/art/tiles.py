@@ -1,10 +1,8 @@
 """Level tiles s_1..s_18 (numbers drawn with the game's own figures), the locked tile
 and the ribbon overlay."""
-import math
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
-                    GOLD_DEEP, LEATHER, RED, RED_DEEP, LOCKED, mix, arc, bez, rrect_pts, tr, lp,
-                    soft_shadow, ellipse_pts, orient, taper)
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP,
+                    LEATHER, RED, RED_DEEP, LOCKED, mix, arc, rrect_pts, tr, soft_shadow, ellipse_pts)
 from glyphs import number_polys
 
 PICTURES = {}
@@ -52,7 +50,6 @@ def make_tile(n):
         text = str(n)
         height = 50 if n < 10 else 45
         polys, wd = number_polys(text, 56, 78 if n < 10 else 76, height, tracking=5, align='centre')
-        polys = [orient(p) for p in polys]
         if t['fig_drop']:
             svg.polys([tr(p, 0, 1.6) for p in polys], fill=t['fig_drop'], fill_opacity=0.8)
         # letterpress: a light edge below-right, then the figure

@@ -3,12 +3,10 @@ an engraved badge at the left (x 10..96); the game writes the title in paper col
 from x 110 rightwards."""
 import math
 
-from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI,
-                    GOLD_DEEP, LEATHER, RED, RED_DEEP, GREEN, GREEN_DEEP, LOCKED, INK_SOFT,
-                    mix, arc, bez, qbez, rrect_pts, notched_pts, tr, lp, taper, hatch, ellipse_pts,
-                    orient, rot, leaf, soft_shadow)
-from motifs import feather, laurel_branch, oil_lamp_polys, hourglass
-from glyphs import glyph_polys
+from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
+                    GREEN, GREEN_DEEP, INK_SOFT, mix, arc, bez, rrect_pts, notched_pts, tr, lp, ellipse_pts,
+                    orient, rot)
+from motifs import feather, laurel_branch, oil_lamp_polys
 
 PICTURES = {}
 W, H = 420, 96
