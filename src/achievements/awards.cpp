@@ -8,7 +8,9 @@
 namespace lq {
 
 namespace {
-constexpr double kToastX = 512, kToastY = 62;
+// Top right of centre, between the hint buttons and the feathers of a level screen, so it
+// hides neither; a little smaller than its picture.
+constexpr double kToastX = 630, kToastY = 50, kToastScale = 0.8;
 constexpr double kEpsilon = 1e-6;
 
 struct Waiting {
@@ -54,6 +56,7 @@ void show_waiting_toast(World& world) {
 void o_steam2::on_create(World&) {
   long_lived = true;  // the player sees it to its end, on whatever screen follows
   layer = 100;
+  scale_x = scale_y = kToastScale;
   alpha = 0;
   phase = 0;
   set_timer(0.1);
@@ -87,12 +90,13 @@ void o_steam2::on_timer(World& world) {
 
 void o_steam2::on_draw(World&, Canvas& canvas) {
   draw_self(canvas);
-  canvas.text("f_dost", x - 100, y - 40, achievement_title(image), Align::Left, colors::kPaper, alpha);
+  double left = x - 210 * scale_x + 108 * scale_x;
+  canvas.text("f_dost", left, y - 40 * scale_y, achievement_title(image), Align::Left, colors::kPaper, alpha);
   if (coins > 0) {
     std::string paid = std::to_string(coins);
     paid.insert(0, 1, '+');
     paid += " монет";
-    canvas.text("f_pod2", x - 100, y + 4, paid, Align::Left, colors::kGold, alpha);
+    canvas.text("f_pod2", left, y + 2 * scale_y, paid, Align::Left, colors::kGold, alpha);
   }
 }
 

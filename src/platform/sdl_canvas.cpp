@@ -18,7 +18,7 @@ FontFace font_face(std::string_view font) {
       {"font0", {"PTF55F.ttf", 26}},       {"f_dost", {"PTF75F.ttf", 34}},  {"f_time", {"PTS75F.ttf", 34}},
       {"f_table_lvl", {"PTF75F.ttf", 96}}, {"f_table_text", {"PTS55F.ttf", 28}}, {"f_pod", {"PTF75F.ttf", 36}},
       {"f_pod2", {"PTS55F.ttf", 24}},      {"f_shop", {"PTS75F.ttf", 26}},  {"f_title", {"PTF75F.ttf", 48}},
-      {"f_small", {"PTS55F.ttf", 22}},
+      {"f_small", {"PTS55F.ttf", 22}},     {"f_card", {"PTF75F.ttf", 24}},
   };
   for (const auto& r : rows)
     if (r.name == font) return r.face;

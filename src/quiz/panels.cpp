@@ -11,6 +11,11 @@ namespace lq {
 namespace {
 constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 constexpr double kDaleeX = 800, kDaleeY = 288;
+
+// The panels lead on by a tap anywhere on them; say so, quietly.
+void draw_tap_hint(Canvas& canvas, double x, double y) {
+  canvas.text("f_small", x, y, "Нажмите, чтобы продолжить", Align::Center, colors::kSepia, 1);
+}
 }  // namespace
 
 void o_table::on_draw(World& world, Canvas& canvas) {
@@ -177,6 +182,7 @@ void o_table3::on_draw(World& world, Canvas& canvas) {
   canvas.text("f_table_text", x - 95, y + 6,
               "- Вы заработали " + std::to_string(sys->money_click) + " монет!", Align::Left, colors::kInk,
               alpha);
+  draw_tap_hint(canvas, x, y + 112);
 }
 
 void o_table8::on_create(World&) {
@@ -184,6 +190,11 @@ void o_table8::on_create(World&) {
   x = kCentreX;
   y = kRoomHeight / 4.0;
   layer = 51;
+}
+
+void o_table8::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  draw_tap_hint(canvas, x - 120, y + 118);  // left of the broken quill
 }
 
 void o_table8::on_click(World& world) {

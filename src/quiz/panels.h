@@ -60,6 +60,7 @@ struct o_table3 : Element {
 struct o_table8 : Element {
   void on_create(World&) override;
   void on_click(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
 };
 
 struct o_gameover : Element {

@@ -13,7 +13,7 @@ struct FontSize {
 constexpr FontSize kFontSizes[] = {
     {"font0", 26},     {"f_dost", 34},  {"f_time", 34}, {"f_table_lvl", 96},
     {"f_table_text", 28}, {"f_pod", 36}, {"f_pod2", 24}, {"f_shop", 26},
-    {"f_title", 48},   {"f_small", 22},
+    {"f_title", 48},   {"f_small", 22}, {"f_card", 24},
 };
 }  // namespace
 

@@ -118,8 +118,10 @@ void add_nav(Registry& r, const char* name, const char* to, const char* picture,
     b->picture = picture;
     b->label = label;
     b->label_dy = label_dy;
-    // The wide menu buttons are dark leather: their labels are in paper colour.
+    // The wide menu buttons are dark leather: their labels are in paper colour. Mode cards
+    // carry their name in the band under the picture.
     if (std::string_view(picture) == "s_button") b->color = colors::kPaper;
+    if (std::string_view(picture).starts_with("s_mode_")) b->font = "f_card";
     return b;
   });
 }

@@ -110,7 +110,7 @@ void coming_level(World& w, Mode mode, int level) {
   title(w, std::string(name) + ": уровень " + std::to_string(level));
   text(w, "o_note", 512, 260, "Вопросы этого уровня готовятся к печати.#Загляните сюда в следующем выпуске!",
        "font0", colors::kSepia);
-  if (mode == Mode::Typed) w.create("o_next", 300, kBackY);
+  if (mode == Mode::Typed) w.create("o_next", 960, kBackY);
 }
 
 void coming_screen(World& w, const char* caption, bool hides_toasts) {
