@@ -10,7 +10,7 @@ namespace lq {
 namespace {
 // Top right of centre, between the hint buttons and the feathers of a level screen, so it
 // hides neither; a little smaller than its picture.
-constexpr double kToastX = 630, kToastY = 50, kToastScale = 0.8;
+constexpr double kToastX = 630, kToastY = 50;
 constexpr double kEpsilon = 1e-6;
 
 struct Waiting {

@@ -8,6 +8,9 @@ namespace lq {
 
 class World;
 
+// The toast is drawn a little smaller than its picture.
+constexpr double kToastScale = 0.8;
+
 // Awards the achievement whose flag is `flag` (book, lamp, dt ...): if the flag is 0 it is
 // set to 1 and the coins are paid at once, and the toast with `picture` (120..131) shows
 // now, or after the toasts already waiting. An achievement already earned pays nothing.

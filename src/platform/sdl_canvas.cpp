@@ -57,6 +57,96 @@ double TtfMetrics::line_height(std::string_view font) {
   return TTF_FontLineSkip(f);
 }
 
+BackgroundRasterizer::BackgroundRasterizer() : thread_([this] { run(); }) {}
+
+BackgroundRasterizer::~BackgroundRasterizer() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  thread_.join();
+  for (auto& [k, s] : done_) SDL_FreeSurface(s);
+}
+
+void BackgroundRasterizer::request(const std::string& key, const std::string& file, int w, int h) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_.count(key) || working_ == key) return;
+    for (const auto& j : jobs_)
+      if (j.key == key) return;
+    jobs_.push_back({key, file, w, h});
+  }
+  wake_.notify_one();
+}
+
+SDL_Surface* BackgroundRasterizer::take(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = done_.find(key);
+  if (it == done_.end()) {
+    // Needed now: the main thread draws it itself, so the queue can forget it.
+    for (auto j = jobs_.begin(); j != jobs_.end(); ++j)
+      if (j->key == key) {
+        jobs_.erase(j);
+        break;
+      }
+    return nullptr;
+  }
+  SDL_Surface* s = it->second;
+  done_.erase(it);
+  return s;
+}
+
+std::vector<std::pair<std::string, SDL_Surface*>> BackgroundRasterizer::take_all(size_t max) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::pair<std::string, SDL_Surface*>> out;
+  for (auto it = done_.begin(); it != done_.end() && out.size() < max;) {
+    out.emplace_back(it->first, it->second);
+    it = done_.erase(it);
+  }
+  return out;
+}
+
+void BackgroundRasterizer::drop_pending() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  jobs_.clear();
+  for (auto& [k, s] : done_) SDL_FreeSurface(s);
+  done_.clear();
+}
+
+bool BackgroundRasterizer::idle() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.empty() && working_.empty() && done_.empty();
+}
+
+void BackgroundRasterizer::run() {
+  while (true) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+      if (stop_) return;
+      job = jobs_.front();
+      jobs_.pop_front();
+      working_ = job.key;
+    }
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(job.file.c_str(), "rb")) {
+      s = IMG_LoadSizedSVG_RW(rw, job.w, job.h);
+      SDL_RWclose(rw);
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    working_.clear();
+    if (!s) continue;
+    if (stop_ || done_.count(job.key)) {
+      SDL_FreeSurface(s);
+      continue;
+    }
+    done_[job.key] = s;
+  }
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts,
                      TextMetrics& metrics)
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), metrics_(metrics) {
@@ -75,8 +165,13 @@ void SdlCanvas::clear_caches() {
 void SdlCanvas::set_output(int w, int h) {
   double s = std::min(double(w) / kRoomWidth, double(h) / kRoomHeight);
   if (s <= 0) s = 1;
-  if (std::fabs(s - scale_) > 1e-9) clear_caches();  // everything is rasterized anew at the new size
+  bool rescaled = std::fabs(s - scale_) > 1e-9;
+  if (rescaled) {
+    clear_caches();  // everything is rasterized anew at the new size
+    if (rasterizer_) rasterizer_->drop_pending();
+  }
   scale_ = s;
+  if (rescaled && rasterizer_) prewarm(prewarm_scaled_);
   out_w_ = w;
   out_h_ = h;
   ox_ = (w - kRoomWidth * s) / 2;
@@ -94,27 +189,69 @@ int SdlCanvas::take_render_count() {
   return n;
 }
 
+std::string SdlCanvas::picture_key(const std::string& name, int frame, int pw, int ph) {
+  return name + "|" + std::to_string(frame) + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+}
+
+void SdlCanvas::store_picture(const std::string& key, SDL_Surface* s) {
+  Texture t;
+  if (s) {
+    t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+  }
+  picture_cache_[key] = t;
+}
+
 SdlCanvas::Texture* SdlCanvas::picture_texture(const std::string& name, int frame, int pw, int ph) {
-  std::string key = name + "|" + std::to_string(frame) + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+  std::string key = picture_key(name, frame, pw, ph);
   auto it = picture_cache_.find(key);
   if (it != picture_cache_.end()) return it->second.tex ? &it->second : nullptr;
-  Texture t;
+  SDL_Surface* s = rasterizer_ ? rasterizer_->take(key) : nullptr;
   const PictureInfo* info = pictures_.find(name);
-  if (info && !info->frame_files.empty()) {
+  if (!s && info && !info->frame_files.empty()) {
     const std::string& file = info->frame_files[std::clamp(frame, 0, int(info->frame_files.size()) - 1)];
     if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pw, ph)) {
-        t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-        t.w = s->w;
-        t.h = s->h;
-        SDL_FreeSurface(s);
-        ++renders_;
-      }
+      s = IMG_LoadSizedSVG_RW(rw, pw, ph);
       SDL_RWclose(rw);
     }
+    if (s) ++renders_;
   }
-  auto& slot = picture_cache_[key] = t;
+  store_picture(key, s);
+  auto& slot = picture_cache_[key];
   return slot.tex ? &slot : nullptr;
+}
+
+void SdlCanvas::pixel_size(const PictureInfo& info, double sx, double sy, int& pw, int& ph) const {
+  pw = std::max(1, int(std::lround(info.width * std::fabs(sx) * scale_)));
+  ph = std::max(1, int(std::lround(info.height * std::fabs(sy) * scale_)));
+}
+
+void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scaled) {
+  prewarm_scaled_ = scaled;
+  if (!rasterizer_) rasterizer_ = std::make_unique<BackgroundRasterizer>();
+  auto ask = [&](const std::string& name, const PictureInfo& info, double sc) {
+    int pw, ph;
+    pixel_size(info, sc, sc, pw, ph);
+    for (size_t f = 0; f < info.frame_files.size(); ++f) {
+      std::string key = picture_key(name, int(f), pw, ph);
+      if (!picture_cache_.count(key)) rasterizer_->request(key, info.frame_files[f], pw, ph);
+    }
+  };
+  for (const auto& [name, info] : pictures_.all()) ask(name, info, 1.0);
+  for (const auto& [name, sc] : scaled)
+    if (const PictureInfo* info = pictures_.find(name)) ask(name, *info, sc);
+}
+
+void SdlCanvas::collect_prewarmed(size_t max_per_call) {
+  if (!rasterizer_) return;
+  for (auto& [key, surface] : rasterizer_->take_all(max_per_call)) {
+    if (picture_cache_.count(key))
+      SDL_FreeSurface(surface);
+    else
+      store_picture(key, surface);
+  }
 }
 
 void SdlCanvas::picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
@@ -122,7 +259,8 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y, do
   const PictureInfo* info = pictures_.find(std::string(name));
   if (!info || alpha <= 0) return;
   double w = info->width * std::fabs(scale_x) * scale_, h = info->height * std::fabs(scale_y) * scale_;
-  int pw = std::max(1, int(std::lround(w))), ph = std::max(1, int(std::lround(h)));
+  int pw, ph;
+  pixel_size(*info, scale_x, scale_y, pw, ph);
   Texture* t = picture_texture(std::string(name), frame, pw, ph);
   if (!t) return;
   SDL_FRect dst;

@@ -5,9 +5,15 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/canvas.h"
 #include "runtime/input.h"
@@ -46,6 +52,33 @@ class TtfMetrics : public TextMetrics {
   ApproxMetrics fallback_;
 };
 
+// Rasterizes pictures on a second thread, so that screens the player has not seen yet are
+// ready when he gets there. Only surfaces are made there; textures stay on the main thread.
+class BackgroundRasterizer {
+ public:
+  BackgroundRasterizer();
+  ~BackgroundRasterizer();
+  void request(const std::string& key, const std::string& file, int w, int h);
+  SDL_Surface* take(const std::string& key);  // a finished surface, or null
+  std::vector<std::pair<std::string, SDL_Surface*>> take_all(size_t max);
+  void drop_pending();
+  bool idle();
+
+ private:
+  struct Job {
+    std::string key, file;
+    int w, h;
+  };
+  void run();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::unordered_map<std::string, SDL_Surface*> done_;
+  std::string working_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 class SdlCanvas : public Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts, TextMetrics& metrics);
@@ -68,6 +101,12 @@ class SdlCanvas : public Canvas {
   void fill_rect(double x, double y, double w, double h, Color color, double alpha);
   TextMetrics& metrics() override { return metrics_; }
 
+  // Asks the second thread to rasterize every picture at the current size (pictures in
+  // `scaled` also at the given scale), and turns finished ones into textures, a few a call.
+  void prewarm(const std::vector<std::pair<std::string, double>>& scaled = {});
+  void collect_prewarmed(size_t max_per_call = 3);
+  bool prewarm_idle() { return rasterizer_ ? rasterizer_->idle() : true; }
+
   // How many glyph runs and pictures were rasterized since the last call (for benchmarks).
   int take_render_count();
   void clear_caches();
@@ -79,6 +118,9 @@ class SdlCanvas : public Canvas {
     long long last_used = 0;
   };
   Texture* picture_texture(const std::string& name, int frame, int pw, int ph);
+  static std::string picture_key(const std::string& name, int frame, int pw, int ph);
+  void store_picture(const std::string& key, SDL_Surface* s);
+  void pixel_size(const PictureInfo& info, double sx, double sy, int& pw, int& ph) const;
   Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
   void trim_text_cache();
 
@@ -92,6 +134,8 @@ class SdlCanvas : public Canvas {
   std::unordered_map<std::string, Texture> text_cache_;
   long long use_clock_ = 0;
   int renders_ = 0;
+  std::unique_ptr<BackgroundRasterizer> rasterizer_;
+  std::vector<std::pair<std::string, double>> prewarm_scaled_;
 };
 
 // The game's own dialog, drawn over whatever the canvas already holds: a dimmed room, the

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/sdl_canvas.h"
 #include "runtime/world.h"
+#include "achievements/awards.h"
 #include "shell/game.h"
 #include "shell/system.h"
 
@@ -205,9 +206,9 @@ int run_window(const Options& options) {
   const double frame_ticks = freq / 60.0;
   double due = double(SDL_GetPerformanceCounter());
   FrameInput input;
+  bool prewarm_started = false;
   while (!world.ended()) {
-    input.presses.clear();
-    input.pressed.clear();
+    // Input gathers until a frame takes it: most turns of this loop run no frame.
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
@@ -262,6 +263,14 @@ int run_window(const Options& options) {
       canvas.begin_frame();
       world.draw_list().replay(canvas);
       SDL_RenderPresent(renderer);
+      if (!prewarm_started) {
+        // Once the menu is up, the other screens' pictures are made in the background.
+        std::vector<std::pair<std::string, double>> toasts;
+        for (int t = 120; t <= 131; ++t) toasts.emplace_back("s_toast" + std::to_string(t), kToastScale);
+        canvas.prewarm(toasts);
+        prewarm_started = true;
+      }
+      canvas.collect_prewarmed();
     } else {
       SDL_Delay(1);
     }
