@@ -57,34 +57,27 @@ void AnswerButton::on_click(World& world) {
   // the reveal note or its close button, which stand over the upper buttons.
   if (world.exists("o_table3") || world.press_lies_on("o_paper") || world.press_lies_on("o_dalee2")) return;
   GlobalState& g = world.global;
-  if (auto* sys = world.find<QuizController>("o_sys")) {
-    if (sys->choice(k) == sys->true_text) {
-      world.create("o_true");
-      world.create("o_dalee");
-      if (sys->time > 15 && g.dt == 0) {
-        award_achievement(world, "dt", 50, 129);
-        g.dt = 1;
-      }
-      sys->money_click += g.money_curr;
-      g.otvet_all += 1;
-    } else {
-      world.create("o_false");
-      world.create("o_dalee");
-    }
+  auto* poem = world.find<QuizController>("o_sys");
+  QuizController* sys = poem ? poem : world.find<QuizController>("o_sys3");
+  if (!sys) return;
+  if (sys->choice(k) != sys->true_text) {
+    world.create("o_false");
+    world.create("o_dalee");
     return;
   }
-  if (auto* sys3 = world.find<QuizController>("o_sys3")) {
-    if (sys3->choice(k) == sys3->true_text) {
-      world.create("o_true");
-      world.create("o_dalee");
-      sys3->money_click += g.money_curr;
-      if (auto* pod = world.find<o_pod1>("o_pod1")) pod->tr = 0;
-      g.otvet_all += 1;
-    } else {
-      world.create("o_false");
-      world.create("o_dalee");
+  world.create("o_true");
+  world.create("o_dalee");
+  if (poem) {
+    // The quick answer is the poem mode's own award.
+    if (poem->time > 15 && g.dt == 0) {
+      award_achievement(world, "dt", 50, 129);
+      g.dt = 1;
     }
+  } else if (auto* pod = world.find<o_pod1>("o_pod1")) {
+    pod->tr = 0;  // in the portrait mode a right answer ends the fifty-fifty at once
   }
+  sys->money_click += g.money_curr;
+  g.otvet_all += 1;
 }
 
 void AnswerButton::on_draw(World& world, Canvas& canvas) {

@@ -1,5 +1,6 @@
 #include "save/profile.h"
 
+#include <cmath>
 #include <string>
 
 #include "runtime/world.h"
@@ -36,51 +37,52 @@ constexpr const char* kWriteOrder[] = {
     "mon",      "steam_talmin", "steam_brimzov", "steam_liventsov", "steam_goransky",
 };
 
-// The field a key fills: two live on the system element, the rest in the game-wide state.
-int* field_of(World& world, const std::string& key) {
-  if (auto* sys = world.find<o_system>("o_system")) {
-    if (key == "dost_true") return &sys->dost_true;
-    if (key == "google_play") return &sys->google_play;
-  }
-  struct Map {
-    const char* name;
-    int GlobalState::*member;
-  };
-  using G = GlobalState;
-  static const Map map[] = {
-      {"money", &G::money},         {"money_curr", &G::money_curr}, {"time_curr", &G::time_curr},
-      {"pero", &G::pero},           {"next", &G::next},             {"otvet_all", &G::otvet_all},
-      {"otvet_pod", &G::otvet_pod}, {"time_del", &G::time_del},     {"shop", &G::shop},
-      {"steam", &G::steam},         {"podsk", &G::podsk},           {"book", &G::book},
-      {"book2", &G::book2},         {"book3", &G::book3},           {"book4", &G::book4},
-      {"lamp", &G::lamp},           {"talmin", &G::talmin},         {"goransky", &G::goransky},
-      {"liventsov", &G::liventsov}, {"brimzov", &G::brimzov},       {"dt", &G::dt},
-      {"dt2", &G::dt2},             {"mon", &G::mon},               {"steam_talmin", &G::steam_talmin},
-      {"steam_brimzov", &G::steam_brimzov}, {"steam_liventsov", &G::steam_liventsov},
-      {"steam_goransky", &G::steam_goransky},
-  };
-  for (const auto& m : map)
-    if (key == m.name) return &(world.global.*m.member);
+// Two keys fill fields of the system element; the rest name fields of the game-wide state.
+int* system_field(World& world, const std::string& key) {
+  auto* sys = world.find<o_system>("o_system");
+  if (!sys) return nullptr;
+  if (key == "dost_true") return &sys->dost_true;
+  if (key == "google_play") return &sys->google_play;
   return nullptr;
+}
+
+bool read_key(World& world, const std::string& key, long long& out) {
+  if (int* f = system_field(world, key)) {
+    out = *f;
+    return true;
+  }
+  const auto* f = find_field(GlobalState::fields(), key);
+  if (!f) return false;
+  out = std::llround(as_number(f->get(world.global)));
+  return true;
+}
+
+void write_key(World& world, const std::string& key, long long value) {
+  if (int* f = system_field(world, key)) {
+    *f = int(value);
+  } else if (const auto* field = find_field(GlobalState::fields(), key)) {
+    field->set(world.global, double(value));
+  }
 }
 
 }  // namespace
 
 void load_profile(World& world) {
   auto file = world.storage().open(kFile);
-  for (const auto& k : kReadOrder)
-    if (int* target = field_of(world, k.name)) {
-      long long v = file.read_number(kSection, k.name, k.default_value);
-      // A hand-edited number too large for the game reads as the default.
-      *target = (v > 2000000000LL || v < -2000000000LL) ? k.default_value : int(v);
-    }
+  for (const auto& k : kReadOrder) {
+    long long v = file.read_number(kSection, k.name, k.default_value);
+    // A hand-edited number too large for the game reads as the default.
+    write_key(world, k.name, (v > 2000000000LL || v < -2000000000LL) ? k.default_value : v);
+  }
   file.close();
 }
 
 bool save_profile(World& world) {
   auto file = world.storage().open(kFile);
-  for (const char* key : kWriteOrder)
-    if (int* source = field_of(world, key)) file.write_text(kSection, key, std::to_string(*source));
+  for (const char* key : kWriteOrder) {
+    long long v = 0;
+    if (read_key(world, key, v)) file.write_text(kSection, key, std::to_string(v));
+  }
   return file.close();
 }
 
