@@ -13,9 +13,6 @@ namespace {
 constexpr double kToastX = 630, kToastY = 50;
 constexpr double kEpsilon = 1e-6;
 
-struct Waiting {
-  int picture, coins;
-};
 }  // namespace
 
 const char* achievement_title(int picture) {
@@ -31,26 +28,20 @@ void award_achievement(World& world, const char* flag, int coins, int picture) {
   if (!f || *f == 1) return;
   *f = 1;
   world.global.money += coins;
-  if (auto* sys = world.find<o_system>("o_system")) {
-    // Picture and coins travel together; the queue holds them as two numbers.
-    sys->toast_queue.push_back(picture);
-    sys->toast_queue.push_back(coins);
-  }
+  if (auto* sys = world.find<o_system>("o_system")) sys->toast_queue.push_back({picture, coins});
   show_waiting_toast(world);
 }
 
 void show_waiting_toast(World& world) {
   auto* sys = world.find<o_system>("o_system");
-  if (!sys || sys->toast_queue.size() < 2) return;
+  if (!sys || sys->toast_queue.empty()) return;
   if (world.exists("o_steam2") || world.exists("o_game") || world.exists("object293")) return;
-  int picture = sys->toast_queue.front();
-  sys->toast_queue.pop_front();
-  int coins = sys->toast_queue.front();
+  auto next = sys->toast_queue.front();
   sys->toast_queue.pop_front();
   auto* toast = world.create<o_steam2>("o_steam2", kToastX, kToastY);
-  toast->image = picture;
-  toast->coins = coins;
-  toast->picture = "s_toast" + std::to_string(picture);
+  toast->image = next.picture;
+  toast->coins = next.coins;
+  toast->picture = "s_toast" + std::to_string(next.picture);
 }
 
 void o_steam2::on_create(World&) {

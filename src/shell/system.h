@@ -12,7 +12,11 @@ struct o_system : Element {
   int dost_true = 1;    // the three-purchases award is still to be attempted
   int google_play = 1;  // the store-rating question is still to be asked
   int services_started = 0;
-  std::deque<int> toast_queue;  // paid awards whose toast waits its turn (picture numbers)
+  struct WaitingToast {
+    int picture;  // 120..131
+    int coins;
+  };
+  std::deque<WaitingToast> toast_queue;  // paid awards whose toast waits its turn
 
   void on_create(World& world) override;
   void on_timer(World& world) override;
