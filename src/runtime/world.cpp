@@ -108,7 +108,7 @@ void World::settle() {
 
 Element* World::create(const std::string& kind, double x, double y) {
   auto e = registry_.make(kind);
-  if (!e) return nullptr;
+  if (!e) throw std::logic_error("unknown element kind: " + kind);
   e->id = next_id_++;
   e->x = x;
   e->y = y;

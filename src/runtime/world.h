@@ -44,7 +44,8 @@ class World {
 
   // ---- elements -----------------------------------------------------------------------
   // Created at once: its creation step runs now and lookups find it now; it takes part in
-  // the frame's phases from the next phase on. Null for an unknown kind.
+  // the frame's phases from the next phase on. An unknown kind is a fault of the game's own
+  // code: std::logic_error naming it.
   Element* create(const std::string& kind, double x = 0, double y = 0);
   template <class T>
   T* create(const std::string& kind, double x = 0, double y = 0) {
