@@ -1,5 +1,6 @@
 // litquiz: a literature quiz.
 #include <CLI/CLI.hpp>
+#include <SDL.h>  // on Android, SDL's own entry point calls this main
 
 #include <cstdio>
 #include <iostream>

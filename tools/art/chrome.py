@@ -19,7 +19,7 @@ def dark_plate(svg, x, y, w, h, r=10, ornaments=True, body=None, rim=GOLD, pad=4
     """the game's button: dark leather, gilt double rule, soft shadow; the label goes
     in paper colour in the calm middle"""
     soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
-                dy=2.0, spread=1.0, op=0.12)
+                dy=2.0, spread=1.0, op=0.12, hole=rrect_pts(x + 5, y + 5, w - 10, h - 10, max(1, r - 5)))
     top, bot = body or (mix(SEPIA, LEATHER, 0.55), mix(LEATHER, INK, 0.7))
     g = svg.lin(0, y, 0, y + h, [(0, top), (0.5, mix(top, bot, 0.55)), (1, bot)])
     svg.rect(x, y, w, h, g, rx=r)
@@ -73,7 +73,7 @@ def paper_card(svg, x, y, w, h, r=6, fill=(PAPER_HI, PAPER), rule=SEPIA, inset=8
     the game writes on it in ink"""
     if shadow:
         soft_shadow(svg, lambda g: rrect_pts(x - g * 0.4, y + g * 0.3, w + g * 0.8, h + g * 0.4, r + g), steps=4,
-                    dy=2.5, spread=1.2, op=0.07)
+                    dy=2.5, spread=1.2, op=0.07, hole=rrect_pts(x + 6, y + 6, w - 12, h - 12, max(1, r - 6)))
     g = svg.lin(0, y, 0, y + h, [(0, fill[0]), (1, fill[1])])
     svg.rect(x, y, w, h, g, rx=r)
     # a warmer rim just inside the edge, like sun on an old sheet

@@ -24,9 +24,9 @@ def make_answer(path):
     svg = Svg(440, 76)
     x, y, w, h, r = 3, 2, 434, 68, 12
     soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
-                dy=2.0, spread=1.0, op=0.1)
-    # the card's thickness, seen below its face
-    svg.rect(x, y + 3, w, h, mix(PAPER_EDGE, SEPIA, 0.35), rx=r)
+                dy=2.0, spread=1.0, op=0.1, hole=rrect_pts(x + 5, y + 5, w - 10, h - 10, r - 5))
+    # the card's thickness, seen below its face (a ring round what the face covers)
+    svg.ring(rrect_pts(x, y + 3, w, h, r), rrect_pts(x + 4, y + 4, w - 8, h - 8, r - 4), mix(PAPER_EDGE, SEPIA, 0.35))
     g = svg.lin(0, y, 0, y + h, [(0, PAPER_HI), (0.6, PAPER), (1, mix(PAPER, PAPER_SHADE, 0.6))])
     svg.rect(x, y, w, h - 1, g, rx=r)
     svg.rect(x + 1.2, y + 1.2, w - 2.4, h - 3.4, 'none', rx=r - 1, stroke='#ffffff', stroke_width=1.2,
@@ -238,23 +238,31 @@ def make_paper(path):
     x, y, w, h = 6, 8, 546, 222
     fold = 34
     sheet = [(x, y), (x + w, y), (x + w, y + h - fold), (x + w - fold, y + h), (x, y + h)]
-    svg.poly(tr(sheet, 2, 4), fill=INK, fill_opacity=0.08)
-    svg.poly(tr(sheet, 1, 2), fill=INK, fill_opacity=0.08)
-    g = svg.lin(0, y, 0, y + h, [(0, PAPER_HI), (1, mix(PAPER, PAPER_SHADE, 0.4))])
-    svg.poly(sheet, fill=g, stroke=mix(PAPER_EDGE, SEPIA, 0.5), stroke_width=1.1)
-    # a warm glow in the middle, as if held to the lamp
-    svg.group('translate(%s %s) scale(1 0.42)' % (x + w / 2, y + h / 2))
-    gl = svg.rad(0, 0, 250, [(0, '#fff6dc', 0.9), (1, '#fff6dc', 0)])
-    svg.circle(0, 0, 250, gl)
+    # the sheet's shadow, as rings round the part the sheet covers (cheaper to draw)
+    hole = [(x + 8, y + 8), (x + w - 8, y + 8), (x + w - 8, y + h - fold - 4), (x + w - fold - 4, y + h - 8),
+            (x + 8, y + h - 8)]
+    svg.ring(tr(sheet, 2, 4), hole, INK, 0.08)
+    svg.ring(tr(sheet, 1, 2), hole, INK, 0.08)
+    # the sheet, with a warm glow in the middle as if held to the lamp: one radial
+    # gradient (in a group squeezed to an oval) paints both in a single layer
+    # (its centre a little above the middle, so the sheet still darkens towards the bottom)
+    sq, cx0, cy0 = 0.42, x + w / 2, y + h / 2 - 16
+    low = mix(PAPER, PAPER_SHADE, 0.4)
+    mid = mix(PAPER_HI, low, 0.45)
+    reach = 420     # the oval radius that takes in the sheet's lower corners
+    svg.group('translate(%s %s) scale(1 %g)' % (svg.f(cx0), svg.f(cy0), sq))
+    g = svg.rad(0, 0, reach, [(0, mix(mid, '#fff6dc', 0.9)), (250 / reach, mid), (1, low)])
+    svg.poly([(px - cx0, (py - cy0) / sq) for px, py in sheet], fill=g)
     svg.end()
+    svg.poly_frame(sheet, mix(PAPER_EDGE, SEPIA, 0.5), 1.1)
     # a ruled frame that follows the sheet round the turned corner
     i = 12
     frame = [(x + i, y + i), (x + w - i, y + i), (x + w - i, y + h - fold - i * 0.4),
              (x + w - fold - i * 0.4, y + h - i), (x + i, y + h - i)]
-    svg.poly(frame, 'none', SEPIA, 1.0, stroke_opacity=0.7)
+    svg.poly_frame(frame, SEPIA, 1.0, op=0.7)
     frame2 = [(x + i + 3, y + i + 3), (x + w - i - 3, y + i + 3), (x + w - i - 3, y + h - fold - i * 0.4 - 1.2),
               (x + w - fold - i * 0.4 - 1.2, y + h - i - 3), (x + i + 3, y + h - i - 3)]
-    svg.poly(frame2, 'none', SEPIA, 0.5, stroke_opacity=0.5)
+    svg.poly_frame(frame2, SEPIA, 0.5, op=0.5)
     # the turned corner
     flap = [(x + w, y + h - fold), (x + w - fold + 4, y + h - fold + 3), (x + w - fold, y + h)]
     svg.poly(tr(flap, -2, -2), fill=INK, fill_opacity=0.1)
@@ -278,8 +286,8 @@ def make_dalee2(path):
     svg = Svg(200, 60)
     x, y, w, h, r = 3, 2, 194, 52, 11
     soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
-                dy=2.0, spread=1.0, op=0.12)
-    svg.rect(x, y + 3, w, h, mix(PAPER_EDGE, SEPIA, 0.5), rx=r)
+                dy=2.0, spread=1.0, op=0.12, hole=rrect_pts(x + 5, y + 5, w - 10, h - 10, r - 5))
+    svg.ring(rrect_pts(x, y + 3, w, h, r), rrect_pts(x + 4, y + 4, w - 8, h - 8, r - 4), mix(PAPER_EDGE, SEPIA, 0.5))
     g = svg.lin(0, y, 0, y + h, [(0, mix(PAPER_SHADE, PAPER_HI, 0.35)), (1, mix(PAPER_SHADE, PAPER_EDGE, 0.6))])
     svg.rect(x, y, w, h - 1, g, rx=r)
     svg.rect(x + 1.2, y + 1.2, w - 2.4, h - 3.4, 'none', rx=r - 1, stroke='#ffffff', stroke_width=1.1,

@@ -4,7 +4,7 @@ import math
 import random
 
 from svgkit import (INK, SEPIA, PAPER, PAPER_HI, GOLD, GOLD_HI, GOLD_DEEP, mix, bez, qbez, arc, lp, tr, taper,
-                    leaf, hatch, wobbly, ellipse_pts, rot)
+                    leaf, hatch, wobbly, ellipse_pts, rot, rrect_pts)
 
 
 def _norm(p, q):
@@ -99,13 +99,20 @@ def feather(svg, shaft, width, col, dark, light, barb_col=None, vane_from=0.3, l
 
 
 # ------------------------------------------------------------------ books
-def book_spine(svg, x, y, w, h, col, band=GOLD, seed=1, hatch_op=0.35, label=True, ribs=2):
+def book_spine(svg, x, y, w, h, col, band=GOLD, seed=1, hatch_op=0.35, label=True, ribs=2, gilt=None):
     """a book lying flat, seen on its spine: boards above and below, rounded spine
-    shaded top to bottom, gold ribs near both ends and a title label"""
+    shaded top to bottom, gold ribs near both ends and a title label.
+    gilt: a dict that collects the gilt lines instead of drawing them, so that a stack of
+    books draws them as a few shapes (draw_gilt) rather than a dozen."""
+    own = gilt is None
+    if own:
+        gilt = {}
     dark = mix(col, INK, 0.55)
     lite = mix(col, PAPER, 0.35)
     # boards (a hair wider than the spine)
-    svg.rect(x - 3, y, w + 6, h, mix(col, INK, 0.35), rx=2.0)
+    # (drawn as a ring round the spine, which covers the rest of them)
+    svg.ring(rrect_pts(x - 3, y, w + 6, h, 2.0, 3), rrect_pts(x + 2, y + 3, w - 4, h - 6, h * 0.18 - 2, 4),
+             mix(col, INK, 0.35))
     g = svg.lin(0, y + 1.5, 0, y + h - 1.5, [(0, dark), (0.18, lite), (0.45, col), (1, dark)])
     svg.rect(x, y + 1.5, w, h - 3, g, rx=h * 0.18)
     # shading hatch on the lower half of the spine
@@ -121,16 +128,17 @@ def book_spine(svg, x, y, w, h, col, band=GOLD, seed=1, hatch_op=0.35, label=Tru
     for k in range(ribs):
         for xx in (x + 10 + k * 7, x + w - 10 - k * 7):
             rr.append(((xx, y + 2.5), (xx, y + h - 2.5)))
-    svg.segs(rr, band, 1.6, cap='butt')
-    svg.segs([((a[0] + 1.3, a[1]), (b[0] + 1.3, b[1])) for a, b in rr], GOLD_DEEP, 0.6, cap='butt',
-             stroke_opacity=0.8)
+    for k, end in enumerate((rr[0::2], rr[1::2])):    # each end apart: one path would span the book
+        gilt.setdefault(('rib', k, band), []).extend(end)
+        gilt.setdefault(('shade', k, band), []).extend(((a[0] + 1.3, a[1]), (b[0] + 1.3, b[1])) for a, b in end)
     if label and w > 90:
         lw = min(70, w * 0.3)
         lx = x + w / 2 - lw / 2
         lh = h * 0.5
         ly = y + h / 2 - lh / 2
         svg.rect(lx, ly, lw, lh, mix(col, INK, 0.45), rx=1.5)
-        svg.rect(lx + 2, ly + 2, lw - 4, lh - 4, 'none', stroke=band, stroke_width=0.8)
+        gilt.setdefault(('label', 0, band), []).append(
+            [(lx + 2, ly + 2), (lx + lw - 2, ly + 2), (lx + lw - 2, ly + lh - 2), (lx + 2, ly + lh - 2)])
         # a short gilt title, as dashes
         rnd = random.Random(seed)
         t = []
@@ -141,9 +149,24 @@ def book_spine(svg, x, y, w, h, col, band=GOLD, seed=1, hatch_op=0.35, label=Tru
                 break
             t.append(((tx, ly + lh / 2), (tx + l, ly + lh / 2)))
             tx += l + 2.5
-        svg.segs(t, band, 1.3)
+        gilt.setdefault(('title', 0, band), []).extend(t)
+    if own:
+        draw_gilt(svg, gilt)
     # outline
     svg.rect(x - 3, y, w + 6, h, 'none', rx=2.0, stroke=INK, stroke_width=1.3)
+
+
+def draw_gilt(svg, gilt):
+    """the gilt lines collected by book_spine(gilt=...)"""
+    for (kind, _, band), items in gilt.items():
+        if kind == 'rib':
+            svg.segs(items, band, 1.6, cap='butt')
+        elif kind == 'shade':
+            svg.segs(items, GOLD_DEEP, 0.6, cap='butt', stroke_opacity=0.8)
+        elif kind == 'label':
+            svg.polys(items, 'none', band, 0.8)
+        else:
+            svg.segs(items, band, 1.3)
 
 
 # ------------------------------------------------------------------ inkwell
@@ -310,13 +333,14 @@ def cross_shape(cx, cy, s):
 def wax_seal(svg, cx, cy, r, base, deep, seed=5, mark='tick', mark_col=PAPER):
     """a pressed wax seal: an irregular puddle, a raised rim, a sunk face with a mark"""
     # shadow on the paper
+    # (as rings round the middle, which the wax covers)
+    hole = ellipse_pts(cx, cy, r * 0.8, r * 0.8, 48)
     for i in range(3):
-        svg.poly(wobbly(cx + 2, cy + 5, r + 3 - i * 2.5, r * 0.07, seed, n=90, lobes=(3, 5, 7, 11)), fill=INK,
-                 fill_opacity=0.08)
+        svg.ring(wobbly(cx + 2, cy + 5, r + 3 - i * 2.5, r * 0.07, seed, n=90, lobes=(3, 5, 7, 11)), hole, INK, 0.08)
     puddle = wobbly(cx, cy, r, r * 0.07, seed, n=120, lobes=(3, 5, 7, 11))
     g = svg.rad(cx - r * 0.3, cy - r * 0.35, r * 1.5, [(0, mix(base, '#ffffff', 0.22)), (0.45, base), (1, deep)])
     svg.poly(puddle, fill=g)
-    svg.poly(puddle, 'none', deep, 1.6)
+    svg.poly_frame(puddle, deep, 1.6)
     # the rim of the press: a raised ring, lit at the upper left
     rr = r * 0.76
     svg.circle(cx, cy, rr + r * 0.06, 'none', stroke=deep, sw=r * 0.05, stroke_opacity=0.7)

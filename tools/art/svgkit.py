@@ -306,13 +306,107 @@ def hatch(polys, ang, spacing, box=None, jitter=0.0, seed=1, keep=None):
     return segs
 
 
+# ------------------------------------------------------------------ cheap rings
+# nanosvg fills every row of a shape from its leftmost to its rightmost edge, so a
+# frame or a shadow drawn as one closed ring costs as much as filling the whole card.
+# Rings are therefore drawn as two C-shaped halves, left and right of a vertical cut:
+# on each row a half only spans its own side.
+def _half_chain(pts, c, left):
+    """the open chain of a closed outline on one side of x = c, from its upper to its
+    lower crossing of the cut"""
+    def keep(p):
+        return p[0] <= c if left else p[0] >= c
+    out, cut = [], []
+    n = len(pts)
+    for i in range(n):
+        p, q = pts[i], pts[(i + 1) % n]
+        if keep(p):
+            out.append(p)
+            cut.append(False)
+        if keep(p) != keep(q):
+            t = (c - p[0]) / (q[0] - p[0])
+            out.append((c, p[1] + (q[1] - p[1]) * t))
+            cut.append(True)
+    m = len(out)
+    k = next(i for i in range(m) if cut[i] and cut[(i + 1) % m])
+    chain = out[k + 1:] + out[:k + 1]
+    if chain[0][1] > chain[-1][1]:
+        chain.reverse()
+    return chain
+
+
+def clip_convex(pts, clip):
+    """the part of polygon pts inside the convex polygon clip (Sutherland-Hodgman)"""
+    clip = orient(clip)
+    out = list(pts)
+    for i in range(len(clip)):
+        a, b = clip[i], clip[(i + 1) % len(clip)]
+
+        def side(p):
+            return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+        if not out:
+            break
+    return out
+
+
+def ring_halves(outer, inner, overlap=0.0, c=None):
+    """the ring between two closed outlines (inner inside outer) as two simple polygons,
+    cut at x = c (default: the middle of outer); overlap widens each half past the cut,
+    for opaque rings, so no hairline seam shows"""
+    xs = [p[0] for p in outer]
+    if c is None:
+        c = (min(xs) + max(xs)) / 2
+    c += 1e-4   # never exactly through a vertex
+    bad = [p for p in inner if not _inside(p, outer)]
+    assert not bad, 'ring: inner outline pokes out of the outer one at %s' % (bad[:2],)
+    halves = []
+    for left, cc in ((True, c + overlap / 2), (False, c - overlap / 2)):
+        o = _half_chain(outer, cc, left)
+        i = _half_chain(inner, cc, left)
+        halves.append(o + i[::-1])
+    return halves
+
+
+def rrect_ring(x, y, w, h, r, sw):
+    """outer and inner outline of a stroke of width sw along a (rounded) rectangle"""
+    d = sw / 2
+
+    def rr(x0, y0, w0, h0, r0):
+        if r0 <= 0.05:
+            return [(x0, y0), (x0 + w0, y0), (x0 + w0, y0 + h0), (x0, y0 + h0)]
+        return rrect_pts(x0, y0, w0, h0, r0, max(4, min(12, int(r0 * 0.9))))
+    return (rr(x - d, y - d, w + sw, h + sw, r + d if r > 0 else 0),
+            rr(x + d, y + d, w - sw, h - sw, r - d))
+
+
+def strips(polys, width):
+    """group small sub-shapes (fibres, spots, hatch strokes) by vertical strips of the
+    given width, so each group's rows stay short"""
+    groups = {}
+    for p in polys:
+        xs = [q[0] for q in p]
+        groups.setdefault(int(((min(xs) + max(xs)) / 2) // width), []).append(p)
+    return [groups[k] for k in sorted(groups)]
+
+
 # ------------------------------------------------------------------ document
 class Svg:
-    def __init__(self, w, h, prec=1):
+    def __init__(self, w, h, prec=1, split_frames=True):
         self.w, self.h, self.prec = w, h, prec
+        self.split_frames = split_frames
         self.defs = []
         self.body = []
         self._gid = 0
+        self._grads = {}
         self._stack = []
 
     # numbers
@@ -398,17 +492,119 @@ class Svg:
     def segs(self, segs, stroke, sw, cap='round', **kw):
         self.path(self.d_segs(segs), 'none', stroke, sw, stroke_linecap=cap, **kw)
 
+    # Large stroked rectangles, circles and ellipses are written as their fill plus their
+    # stroke in two halves (see rect_frame): the same picture, far cheaper to rasterize.
+    FRAME_MIN = 30      # frames narrower than this (room units), or than a fifth of the
+                        # picture, stay plain strokes: cheap enough, and shorter to write
+
+    def _frame_worth(self, w):
+        return max(self.w, self.h) >= 100 and w >= max(self.FRAME_MIN, 0.2 * self.w)
+
+    def _split_stroke(self, kw):
+        """pops the stroke attributes: (colour, width, opacity) or None"""
+        col = kw.pop('stroke', None)
+        sw = kw.pop('stroke_width', None)
+        op = kw.pop('stroke_opacity', None)
+        if not col or col == 'none' or not sw:
+            return None
+        op = 1.0 if op is None else float(self.f(op))
+        return col, float(self.f(sw)), op
+
     def rect(self, x, y, w, h, fill, rx=None, **kw):
+        if self.split_frames and kw.get('stroke') and self._frame_worth(w) and h >= self.FRAME_MIN \
+                and 'opacity' not in kw:
+            st = self._split_stroke(kw)
+            if fill and fill != 'none':
+                self.el('rect', x=float(x), y=float(y), width=float(w), height=float(h),
+                        rx=None if rx is None else float(rx), fill=fill, **kw)
+            if st:
+                r = min(float(self.f(rx)) if rx else 0.0, w / 2, h / 2)
+                self.rect_frame(*(float(self.f(v)) for v in (x, y, w, h)), st[0], st[1], rx=r, op=st[2])
+            return
         self.el('rect', x=float(x), y=float(y), width=float(w), height=float(h),
                 rx=None if rx is None else float(rx), fill=fill, **kw)
 
     def circle(self, cx, cy, r, fill='none', stroke=None, sw=None, **kw):
-        self.el('circle', cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke,
-                stroke_width=None if sw is None else float(sw), **kw)
+        self.ellipse(cx, cy, r, None, fill, stroke, sw, **kw)
 
     def ellipse(self, cx, cy, rx, ry, fill='none', stroke=None, sw=None, **kw):
-        self.el('ellipse', cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill,
-                stroke=stroke, stroke_width=None if sw is None else float(sw), **kw)
+        kw2 = dict(kw, stroke=stroke, stroke_width=kw.get('stroke_width', None if sw is None else float(sw)))
+        circ = ry is None
+        if self.split_frames and stroke and self._frame_worth(2 * max(rx, ry or rx)) and 'opacity' not in kw:
+            st = self._split_stroke(kw2)
+            if fill and fill != 'none':
+                self._ellipse_el(cx, cy, rx, ry, fill, kw2)
+            if st:
+                self.ellipse_frame(float(self.f(cx)), float(self.f(cy)), float(self.f(rx)),
+                                   float(self.f(rx if circ else ry)), st[0], st[1], op=st[2])
+            return
+        self._ellipse_el(cx, cy, rx, ry, fill, kw2)
+
+    def _ellipse_el(self, cx, cy, rx, ry, fill, kw):
+        if ry is None:
+            self.el('circle', cx=float(cx), cy=float(cy), r=float(rx), fill=fill, **kw)
+        else:
+            self.el('ellipse', cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, **kw)
+
+    # rings (filled) and frames (stroked), each drawn as two halves: see ring_halves
+    def ring(self, outer, inner, fill, op=1.0, c=None, **kw):
+        """the area between two closed outlines; opaque halves overlap a little so
+        their cut never shows"""
+        ops = None if op is None or float(self.f(op)) >= 1 else self.f(op)
+        keep = self.prec
+        xs, ys = [p[0] for p in outer], [p[1] for p in outer]
+        if max(max(xs) - min(xs), max(ys) - min(ys)) < 150:
+            self.prec = max(self.prec, 2)   # small rings: thin rules keep an even width
+        for half in ring_halves(outer, inner, 1.5 if ops is None else 0.0, c):
+            self.path(self.d_poly(half), fill, fill_opacity=ops, **kw)
+        self.prec = keep
+
+    # A closed stroke is written as two open strokes, its left and its right half, cut
+    # at the middle of its top and bottom; opaque halves run a little past the cut.
+    def _halves(self, d_left, d_right, col, sw, op, **kw):
+        ops = None if op is None or float(self.f(op)) >= 1 else self.f(op)
+        for d in (d_left, d_right):
+            self.path(d, 'none', col, float(self.f(sw)), stroke_opacity=ops, **kw)
+
+    def rect_frame(self, x, y, w, h, col, sw, rx=0.0, op=1.0):
+        f = self.f
+        r = min(rx or 0.0, w / 2, h / 2)
+        ov = 0.75 if float(self.f(op)) >= 1 else 0.0
+        c = x + w / 2
+        out = []
+        for s in (1, -1):       # left half, then right half
+            xe = x if s == 1 else x + w
+            m = c + s * ov
+            if r > 0:
+                a = 'A%s %s 0 0 %d ' % (f(r), f(r), 0 if s == 1 else 1)
+                out.append('M%s %sH%s%s%s %sV%s%s%s %sH%s' % (
+                    f(m), f(y), f(xe + s * r), a, f(xe), f(y + r), f(y + h - r), a, f(xe + s * r), f(y + h), f(m)))
+            else:
+                out.append('M%s %sH%sV%sH%s' % (f(m), f(y), f(xe), f(y + h), f(m)))
+        self._halves(out[0], out[1], col, sw, op)
+
+    def ellipse_frame(self, cx, cy, rx, ry, col, sw, op=1.0):
+        f = self.f
+        ov = 0.75 if float(self.f(op)) >= 1 else 0.0
+        out = []
+        for s in (1, -1):
+            # a half ellipse round the left (s=1) or the right side, its ends run on a
+            # little along the (level) tangent at the top and the bottom
+            ext = 'H%s' % f(cx) if ov else ''
+            m = f(cx + s * ov)
+            out.append('M%s %s%sA%s %s 0 0 %d %s %s%s' % (m if ov else f(cx), f(cy - ry), ext, f(rx), f(ry),
+                                                        0 if s == 1 else 1, f(cx), f(cy + ry),
+                                                        'H' + m if ov else ''))
+        self._halves(out[0], out[1], col, sw, op)
+
+    def poly_frame(self, pts, col, sw, op=1.0, **kw):
+        """the stroke of a closed outline whose top and bottom each cross its middle once"""
+        xs = [p[0] for p in pts]
+        c = (min(xs) + max(xs)) / 2 + 1e-4
+        ov = 0.75 if float(self.f(op)) >= 1 else 0.0
+        left = _half_chain(pts, c + ov, True)
+        right = _half_chain(pts, c - ov, False)
+        self._halves(self.d_poly(left, False), self.d_poly(right, False), col, sw, op, **kw)
 
     def group(self, transform):
         self.body.append('<g transform="%s">' % transform)
@@ -428,24 +624,27 @@ class Svg:
             out.append(s + '/>')
         return ''.join(out)
 
+    def _grad(self, fmt, *vals):
+        """a gradient definition; an identical one already defined is reused"""
+        key = fmt % (('%s',) + vals)
+        if key not in self._grads:
+            self._gid += 1
+            self._grads[key] = 'g%d' % self._gid
+            self.defs.append(key % self._grads[key])
+        return 'url(#%s)' % self._grads[key]
+
     def lin(self, x1, y1, x2, y2, stops):
-        self._gid += 1
-        gid = 'g%d' % self._gid
         f = self.f
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, f(x1), f(y1), f(x2), f(y2), self._stops(stops)))
-        return 'url(#%s)' % gid
+        return self._grad('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>',
+                          f(x1), f(y1), f(x2), f(y2), self._stops(stops))
 
     def rad(self, cx, cy, r, stops, fx=None, fy=None):
-        self._gid += 1
-        gid = 'g%d' % self._gid
         f = self.f
         foc = ''
         if fx is not None:
             foc = ' fx="%s" fy="%s"' % (f(fx), f(fy))
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, f(cx), f(cy), f(r), foc, self._stops(stops)))
-        return 'url(#%s)' % gid
+        return self._grad('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>',
+                          f(cx), f(cy), f(r), foc, self._stops(stops))
 
     def text(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
@@ -459,11 +658,17 @@ class Svg:
 
 
 # ------------------------------------------------------------------ shared motifs
-def soft_shadow(svg, pts_fn, steps=4, dy=3.0, spread=1.5, op=0.07, col=INK):
-    """a soft drop shadow from growing copies of an outline; pts_fn(grow) -> polygon"""
+def soft_shadow(svg, pts_fn, steps=4, dy=3.0, spread=1.5, op=0.07, col=INK, hole=None):
+    """a soft drop shadow from growing copies of an outline; pts_fn(grow) -> polygon.
+    hole: an outline the (opaque) card drawn on top will cover; the copies are then
+    drawn as rings around it, which is much cheaper to rasterize for a large card."""
     for i in range(steps):
         g = spread * (steps - i)
-        svg.poly(tr(pts_fn(g), 0, dy), fill=col, fill_opacity=op)
+        pts = tr(pts_fn(g), 0, dy)
+        if hole is None:
+            svg.poly(pts, fill=col, fill_opacity=op)
+        else:
+            svg.ring(pts, hole, col, op)
 
 
 def dashes(pts, dash, gap, closed=True, phase=0.0):

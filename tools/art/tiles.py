@@ -23,9 +23,9 @@ def tile_base(svg, face, rim, rule, orn, shadow=True):
     x, y, w, h, r = 5, 4, 102, 102, 14
     if shadow:
         soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.3, w + g * 0.6, h + g * 0.3, r + g), steps=3,
-                    dy=2.5, spread=1.2, op=0.1)
-    # the tile's edge, then its face
-    svg.rect(x, y + 2, w, h, mix(rim, INK, 0.3), rx=r)
+                    dy=2.5, spread=1.2, op=0.1, hole=rrect_pts(x + 5, y + 5, w - 10, h - 10, r - 5))
+    # the tile's edge (a ring round what the face covers), then its face
+    svg.ring(rrect_pts(x, y + 2, w, h, r), rrect_pts(x + 4, y + 4, w - 8, h - 8, r - 4), mix(rim, INK, 0.3))
     g = svg.lin(0, y, 0, y + h, [(0, face[0]), (1, face[1])])
     svg.rect(x, y, w, h, g, rx=r)
     svg.rect(x + 1.2, y + 1.2, w - 2.4, h - 2.4, 'none', rx=r - 1, stroke='#ffffff', stroke_width=1.0,

@@ -15,12 +15,13 @@ BX, BY, BR = 53, 48, 40      # the badge
 
 def banner(svg):
     x, y, w, h, r = 2, 2, 416, 90, 14
-    svg.rect(x + 1, y + 3, w - 2, h, INK, rx=r, fill_opacity=0.25)
+    # its shadow, a ring round what the banner covers
+    svg.ring(rrect_pts(x + 1, y + 3, w - 2, h, r), rrect_pts(x + 5, y + 5, w - 10, h - 10, r - 4), INK, 0.25)
     g = svg.lin(0, y, 0, y + h, [(0, INK_SOFT), (1, INK)])
     svg.rect(x, y, w, h, g, rx=r)
     svg.rect(x, y, w, h, 'none', rx=r, stroke=GOLD_DEEP, stroke_width=1.5)
     svg.rect(x + 4, y + 4, w - 8, h - 8, 'none', rx=r - 3, stroke=GOLD, stroke_width=1.6)
-    svg.poly(notched_pts(x + 8, y + 8, w - 16, h - 16, 6), 'none', GOLD, 0.7, stroke_opacity=0.7)
+    svg.poly_frame(notched_pts(x + 8, y + 8, w - 16, h - 16, 6), GOLD, 0.7, op=0.7)
     # a gilt tail ornament at the right end
     from chrome import fleuron
     fleuron(svg, w - 22, y + h / 2, -1, GOLD, size=1.0, op=0.9)
