@@ -193,10 +193,31 @@ std::string SdlCanvas::picture_key(const std::string& name, int frame, int pw, i
   return name + "|" + std::to_string(frame) + "|" + std::to_string(pw) + "x" + std::to_string(ph);
 }
 
+namespace {
+// Whether every pixel of a 32-bit surface is fully opaque (the paper backgrounds are).
+bool fully_opaque(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & s->format->Amask) != s->format->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
 void SdlCanvas::store_picture(const std::string& key, SDL_Surface* s) {
   Texture t;
   if (s) {
     t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+    // An opaque picture is copied, not blended: a full-screen background costs a copy.
+    if (t.tex && fully_opaque(s)) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
     t.w = s->w;
     t.h = s->h;
     SDL_FreeSurface(s);
