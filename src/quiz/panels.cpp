@@ -12,6 +12,12 @@ namespace {
 constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 constexpr double kDaleeX = 800, kDaleeY = 288;
 
+// The buttons and the wrong verdict look for the portrait controller first, then the poem one.
+QuizController* portrait_or_poem(World& world) {
+  QuizController* sys = world.find<QuizController>("o_sys3");
+  return sys ? sys : world.find<QuizController>("o_sys");
+}
+
 // The panels lead on by a tap anywhere on them; say so, quietly.
 void draw_tap_hint(Canvas& canvas, double x, double y) {
   canvas.text("f_small", x, y, "Нажмите, чтобы продолжить", Align::Center, colors::kSepia, 1);
@@ -82,9 +88,7 @@ void AnswerButton::on_click(World& world) {
 
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  QuizController* sys = world.find<QuizController>("o_sys3");
-  if (!sys) sys = world.find<QuizController>("o_sys");
-  if (sys) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+  if (QuizController* sys = portrait_or_poem(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
 }
 
 void o_true::on_create(World&) {
@@ -99,9 +103,7 @@ void o_false::on_create(World& world) {
   x = kCentreX;
   y = kCentreY;
   layer = 40;
-  QuizController* sys = world.find<QuizController>("o_sys3");
-  if (!sys) sys = world.find<QuizController>("o_sys");
-  if (sys) sys->net += 1;
+  if (QuizController* sys = portrait_or_poem(world)) sys->net += 1;
 }
 
 void o_dalee::on_create(World&) {
