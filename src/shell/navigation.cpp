@@ -83,7 +83,7 @@ void o_table7::on_create(World&) {
   layer = 60;
 }
 
-void o_table7::world_remove_self(World& world) { world.remove(this); }
+void o_table7::on_click(World& world) { world.remove(this); }
 
 void o_but::on_step(World& world) {
   const FrameInput& in = world.input();

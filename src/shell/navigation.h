@@ -46,10 +46,10 @@ struct DescriptionButton : Element {
   void own_fields(ElementFields& f) const override;
 };
 
+// The description popup; a click on it closes it.
 struct o_table7 : Element {
   void on_create(World&) override;
-  void on_click(World& world) override { world_remove_self(world); }
-  void world_remove_self(World& world);
+  void on_click(World& world) override;
 };
 
 // Grows a little under the pointer.
