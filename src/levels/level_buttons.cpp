@@ -60,6 +60,13 @@ void grid_position(int level, double& x, double& y) {
   y = 205 + row * 130;
 }
 
+// Made once a run, before any grid is shown: locked and hidden until told otherwise.
+void LevelButton::on_create(World&) {
+  long_lived = true;
+  visible = 0;
+  picture = "s_closed";
+}
+
 void LevelButton::on_click(World& world) {
   // A hidden button stands where other screens have their own things: it ignores clicks.
   if (flag == 1 && visible) world.goto_screen(level_screen(mode, level));
@@ -78,7 +85,7 @@ void LevelButton::on_step(World& world) {
   if (flag == 0)
     picture = "s_closed";
   else if (flag == 1)
-    picture = "s_" + std::to_string(level);
+    picture = open_look;
   visible = world.exists(grid_info(mode).marker) ? 1 : 0;
 }
 
@@ -101,14 +108,7 @@ void create_level_buttons(World& world) {
       if (world.exists(level_button_kind(mode, level))) continue;  // never twice in a run
       double x, y;
       grid_position(level, x, y);
-      auto* b = world.create<LevelButton>(level_button_kind(mode, level), x, y);
-      b->mode = mode;
-      b->level = level;
-      b->flag = 0;
-      b->flag_name = unlock_flag_name(mode, level);
-      b->long_lived = true;
-      b->visible = 0;
-      b->picture = "s_closed";
+      world.create(level_button_kind(mode, level), x, y);
     }
 }
 
@@ -131,6 +131,7 @@ void register_level_kinds(Registry& registry) {
         b->mode = mode;
         b->level = level;
         b->flag_name = unlock_flag_name(mode, level);
+        b->open_look = "s_" + std::to_string(level);
         return b;
       });
     registry.add<GridMarker>(grid_info(mode).marker);

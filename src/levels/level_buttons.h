@@ -33,7 +33,9 @@ struct LevelButton : Element {
   int level = 2;
   int flag = 0;  // 1 unlocked, 0 locked; anything else keeps it shut and its look as it was
   std::string flag_name;
+  std::string open_look;  // s_2 .. s_18
 
+  void on_create(World& world) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
   void on_step(World& world) override;

@@ -249,8 +249,7 @@ class Runner {
   }
 
   void frames(long long n) {
-    World& w = world();
-    (void)w;
+    world();  // a script error when the game is not running
     dialogs_.shown.clear();
     for (long long i = 0; i < n && world_ && !world_->ended(); ++i) run_one_frame();
     stop_if_ended();

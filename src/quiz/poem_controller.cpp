@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "content/poem_bank.h"
 #include "quiz/controller.h"
 #include "quiz/panels.h"
 #include "quiz/poem_play.h"

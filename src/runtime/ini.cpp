@@ -184,7 +184,9 @@ IniStorage::File IniStorage::open(const std::string& name) const {
   if (in) {
     std::stringstream ss;
     ss << in.rdbuf();
-    f.doc_.parse(ss.str());
+    f.on_disk_ = ss.str();
+    f.existed_ = true;
+    f.doc_.parse(f.on_disk_);
   }
   return f;
 }
@@ -192,9 +194,15 @@ IniStorage::File IniStorage::open(const std::string& name) const {
 bool IniStorage::File::close() {
   if (!dirty_ || path_.empty()) return true;
   dirty_ = false;
+  // The profile is saved at every screen end; most of those change nothing on disk.
+  std::string text = doc_.serialize();
+  if (existed_ && text == on_disk_) return true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  return write_file_atomically(path_, doc_.serialize());
+  if (!write_file_atomically(path_, text)) return false;
+  on_disk_ = std::move(text);
+  existed_ = true;
+  return true;
 }
 
 }  // namespace lq

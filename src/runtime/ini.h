@@ -53,12 +53,14 @@ class IniStorage {
       doc_.set(section, key, value);
       dirty_ = true;
     }
-    bool close();  // writes the file if anything was written
+    bool close();  // writes the file if what was written changes it
 
    private:
     friend class IniStorage;
     std::string path_;
     IniDocument doc_;
+    std::string on_disk_;  // the file as it was read; empty when there was none
+    bool existed_ = false;
     bool dirty_ = false;
   };
 

@@ -1,6 +1,7 @@
 // The INI reader and writer the saves go through: hand-edited and damaged files must read
 // what can be read, and a write must never leave a half-written file behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,17 @@ struct ReadCase {
   long long expected;  // the fallback is -1
 };
 
+// Parses each case's text and checks the number its key reads as.
+template <size_t N>
+void expect_reads(const ReadCase (&cases)[N]) {
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    lq::IniDocument doc;
+    doc.parse(tc.text);
+    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
+  }
+}
+
 TEST(Ini, ReadsWhatCanBeReadAndDefaultsTheRest) {
   const ReadCase cases[] = {
       {"plain", "[S]\nk=5\n", "S", "k", 5},
@@ -86,12 +98,7 @@ TEST(Ini, ReadsWhatCanBeReadAndDefaultsTheRest) {
       {"section case", "[s]\nk=5\n", "S", "k", -1},
       {"key case", "[S]\nK=5\n", "S", "k", -1},
   };
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    lq::IniDocument doc;
-    doc.parse(tc.text);
-    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
-  }
+  expect_reads(cases);
 }
 
 // Sections and keys compare exactly, so names differing only in case are different entries.
@@ -102,12 +109,7 @@ TEST(Ini, NamesDifferingInCaseStayApart) {
       {"section S after s", "[s]\nk=9\n[S]\nk=5\n", "S", "k", 5},
       {"section s before S", "[s]\nk=9\n[S]\nk=5\n", "s", "k", 9},
   };
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    lq::IniDocument doc;
-    doc.parse(tc.text);
-    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
-  }
+  expect_reads(cases);
 }
 
 // A stray NUL byte is one more garbage byte: the lines after it still count.
@@ -117,12 +119,7 @@ TEST(Ini, NulBytesDoNotHideTheLinesAfterThem) {
       {"NUL line", "[S]\n\0\0\0\nk=5\n"s, "S", "k", 5},
       {"NUL first", "\0[S]\nk=5\n"s, "S", "k", 5},
   };
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    lq::IniDocument doc;
-    doc.parse(tc.text);
-    EXPECT_EQ(doc.number(tc.section, tc.key, -1), tc.expected);
-  }
+  expect_reads(cases);
 }
 
 TEST(Ini, ParseNumber) {
@@ -238,6 +235,29 @@ TEST(Ini, CloseWritesOnlyWhenSomethingWasWritten) {
   auto again = storage.open("kept.ini");
   EXPECT_EQ(again.read_number("S", "a", 0), 1) << "keys already there are kept";
   EXPECT_EQ(again.read_number("S", "b", 0), 2);
+}
+
+TEST(Ini, WritingTheSameValuesLeavesTheFileAlone) {
+  TempDir dir;
+  lq::IniStorage storage(dir.path.string());
+  auto first = storage.open("global.ini");
+  first.write_text("GLOBAL", "money", "5");
+  ASSERT_TRUE(first.close());
+  auto inode = [&] {
+    struct stat st {};
+    ::stat((dir.path / "global.ini").c_str(), &st);
+    return st.st_ino;
+  };
+  auto before = inode();
+  auto same = storage.open("global.ini");
+  same.write_text("GLOBAL", "money", "5");
+  EXPECT_TRUE(same.close());
+  EXPECT_EQ(inode(), before) << "no rewrite when nothing changed";
+  auto other = storage.open("global.ini");
+  other.write_text("GLOBAL", "money", "6");
+  EXPECT_TRUE(other.close());
+  EXPECT_NE(inode(), before) << "a change is written (through a new file renamed over the old)";
+  EXPECT_EQ(storage.open("global.ini").read_number("GLOBAL", "money", 0), 6);
 }
 
 TEST(Ini, FirstWriteCreatesTheDataFolder) {

@@ -121,23 +121,24 @@ def crest(svg, cx, y, col, size=1.0, fill=PAPER_HI):
     svg.poly([(cx, y - d * 0.45), (cx + d * 0.45, y), (cx, y + d * 0.45), (cx - d * 0.45, y)], fill=fill)
 
 
-def make_dialog(path):
-    """the yes/no dialog: a parchment card; question in the upper part, the game's
-    buttons (s_dialog_btn) along the bottom"""
-    svg = Svg(680, 300)
-    paper_card(svg, 4, 3, 672, 290, r=10, rule=SEPIA, orn_size=1.2)
-    crest(svg, 340, 14, SEPIA, 1.1)
-    crest(svg, 340, 282, SEPIA, 1.1)
+def crested_card(path, w, h, rule):
+    """a parchment card with a crest at the middle of its top and bottom edges"""
+    svg = Svg(w, h)
+    paper_card(svg, 4, 3, w - 8, h - 10, r=10, rule=rule, orn_size=1.2)
+    crest(svg, w / 2, 14, rule, 1.1)
+    crest(svg, w / 2, h - 18, rule, 1.1)
     svg.save(path)
+
+
+def make_dialog(path):
+    """the yes/no dialog: question in the upper part, the game's buttons (s_dialog_btn)
+    along the bottom"""
+    crested_card(path, 680, 300, SEPIA)
 
 
 def make_popup(path):
-    """the description popup: a wide parchment card for a title and three lines"""
-    svg = Svg(820, 260)
-    paper_card(svg, 4, 3, 812, 250, r=10, rule=GOLD, orn_size=1.2)
-    crest(svg, 410, 14, GOLD, 1.1)
-    crest(svg, 410, 242, GOLD, 1.1)
-    svg.save(path)
+    """the description popup: a wide card for a title and three lines"""
+    crested_card(path, 820, 260, GOLD)
 
 
 def make_dialog_btn(path):
