@@ -3,8 +3,35 @@
 #include <nlohmann/json.hpp>
 
 #include "content/poem_bank.h"
+#include "content/portrait_bank.h"
 
 namespace lq {
+
+namespace {
+
+nlohmann::ordered_json portrait_json() {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const PortraitLevel& level : portrait_bank()) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const PortraitItem& item : level.items) {
+      nlohmann::ordered_json it;
+      it["portrait"] = item.portrait;
+      it["choices"] = {item.choices[0], item.choices[1], item.choices[2], item.choices[3]};
+      it["correct"] = item.correct;
+      it["fifty"] = {item.fifty[0], item.fifty[1], item.fifty[2], item.fifty[3]};
+      items.push_back(std::move(it));
+    }
+    nlohmann::ordered_json l;
+    l["level"] = level.level;
+    l["screen"] = level.screen;
+    l["lvl_next"] = level.lvl_next;
+    l["items"] = std::move(items);
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string dump_content_json() {
   nlohmann::ordered_json poem = nlohmann::ordered_json::array();
@@ -27,6 +54,7 @@ std::string dump_content_json() {
   }
   nlohmann::ordered_json doc;
   doc["poem"] = std::move(poem);
+  doc["portrait"] = portrait_json();
   return doc.dump(1) + "\n";
 }
 

@@ -1,0 +1,232 @@
+// The portrait bank's form, walked item by item, and its portraits against the writers' table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/dump.h"
+#include "content/portrait_bank.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u32string decode(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+bool upper(char32_t c) { return (c >= 0x410 && c <= 0x42F) || c == 0x401; }
+bool lower(char32_t c) { return (c >= 0x430 && c <= 0x44F) || c == 0x451; }
+
+// "И. Фамилия", the surname capitalised, a hyphenated one capitalised after the hyphen too.
+bool writer_name(const std::string& s) {
+  std::u32string u = decode(s);
+  if (u.size() < 5 || !upper(u[0]) || u[1] != U'.' || u[2] != U' ' || !upper(u[3])) return false;
+  for (size_t i = 4; i < u.size(); ++i) {
+    if (u[i] == U'-' && i + 2 < u.size() && upper(u[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (!lower(u[i])) return false;
+  }
+  return true;
+}
+
+TEST(PortraitBank, NamesHaveTheirForm) {
+  struct Case {
+    const char* name;
+    bool ok;
+  } cases[] = {
+      {"А. Чехов", true},       {"М. Салтыков-Щедрин", true}, {"Н. Гумилёв", true},
+      {"А Чехов", false},       {"А.Чехов", false},           {"А. чехов", false},
+      {"А. Чехов-", false},     {"А. Салтыков-щедрин", false}, {"Антон Чехов", false},
+      {"A. Chekhov", false},    {"", false},                   {"А. Че#хов", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(writer_name(c.name), c.ok) << c.name;
+}
+
+int level_count(int level) { return level == 15 ? 4 : 5; }
+
+TEST(PortraitBank, HasEighteenLevelsOfFiveButLevelFifteen) {
+  auto bank = lq::portrait_bank();
+  ASSERT_EQ(bank.size(), 18u);
+  size_t total = 0;
+  for (size_t i = 0; i < bank.size(); ++i) {
+    const auto& level = bank[i];
+    int n = int(i) + 1;
+    EXPECT_EQ(level.level, n);
+    EXPECT_EQ(std::string(level.screen), n == 1 ? std::string("r_portret") : "r_portret" + std::to_string(n));
+    EXPECT_EQ(level.lvl_next, n == 18 ? 18 : n + 1);
+    EXPECT_EQ(int(level.items.size()), level_count(n)) << "level " << n;
+    EXPECT_EQ(lq::portrait_level_for_screen(level.screen), &level);
+    total += level.items.size();
+  }
+  EXPECT_EQ(total, 89u);
+  for (const char* other : {"r_portret1", "r_portret19", "r_vopros", "r_prejim2", ""})
+    EXPECT_EQ(lq::portrait_level_for_screen(other), nullptr) << other;
+}
+
+TEST(PortraitBank, EveryItemHasTheFormOfTheBank) {
+  int positions[5] = {};
+  for (const auto& level : lq::portrait_bank())
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      const auto& item = level.items[i];
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i));
+      std::set<std::string> distinct;
+      for (const char* c : item.choices) {
+        std::string s = c;
+        EXPECT_TRUE(writer_name(s)) << s;
+        EXPECT_LE(decode(s).size(), 18u) << s;
+        distinct.insert(s);
+      }
+      EXPECT_EQ(distinct.size(), 4u) << "four different names";
+      ASSERT_GE(item.correct, 1);
+      ASSERT_LE(item.correct, 4);
+      ++positions[item.correct];
+      const lq::PortraitKind* kind = lq::portrait_kind(item.portrait);
+      ASSERT_NE(kind, nullptr) << item.portrait;
+      EXPECT_STREQ(item.choices[item.correct - 1], kind->name) << "the answer is the writer of the portrait";
+    }
+  EXPECT_EQ(positions[1], 24);
+  EXPECT_EQ(positions[2], 27);
+  EXPECT_EQ(positions[3], 20);
+  EXPECT_EQ(positions[4], 18);
+}
+
+TEST(PortraitBank, FiftyFiftyKeepsTheAnswerAndOneRival) {
+  int other_parity = 0, moved = 0;
+  for (const auto& level : lq::portrait_bank())
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      const auto& item = level.items[i];
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i));
+      int c = item.correct - 1;
+      EXPECT_STREQ(item.fifty[c], item.choices[c]) << "the answer keeps its place";
+      std::vector<int> empty, rival;
+      for (int p = 0; p < 4; ++p)
+        if (p != c) (std::string(item.fifty[p]).empty() ? empty : rival).push_back(p);
+      ASSERT_EQ(empty.size(), 2u);
+      ASSERT_EQ(rival.size(), 1u);
+      int r = rival[0];
+      std::string kept = item.fifty[r];
+      bool from_plain = false;
+      for (int p = 0; p < 4; ++p)
+        if (p != c && kept == item.choices[p]) from_plain = true;
+      EXPECT_TRUE(from_plain) << kept << " is one of the wrong names of the item";
+      if (kept != item.choices[r]) ++moved;
+      // Positions counted from 0 here: the other parity than the answer's.
+      if (empty[0] % 2 != c % 2 && empty[1] % 2 != c % 2) ++other_parity;
+    }
+  EXPECT_EQ(other_parity, 88);
+  EXPECT_EQ(moved, 1);
+}
+
+// Which levels show each portrait kind, and which levels ask each writer.
+struct Uses {
+  std::map<std::string, std::vector<int>> by_kind, by_writer;
+  std::map<std::string, std::set<std::string>> kinds_of_writer;
+};
+
+Uses uses() {
+  Uses u;
+  for (const auto& level : lq::portrait_bank())
+    for (const auto& item : level.items) {
+      std::string writer = item.choices[item.correct - 1];
+      u.by_kind[item.portrait].push_back(level.level);
+      u.by_writer[writer].push_back(level.level);
+      u.kinds_of_writer[writer].insert(item.portrait);
+    }
+  return u;
+}
+
+TEST(PortraitBank, ThreeWritersAreAskedTwiceAndEveryPortraitShows) {
+  Uses u = uses();
+  EXPECT_EQ(u.by_kind.size(), 87u);
+  EXPECT_EQ(u.by_kind.size(), lq::portrait_kinds().size()) << "every portrait is shown";
+  EXPECT_EQ(u.by_writer.size(), 86u);
+  std::map<std::string, std::vector<int>> kind_twice, writer_twice;
+  for (const auto& [kind, levels] : u.by_kind)
+    if (levels.size() > 1) kind_twice[kind] = levels;
+  for (const auto& [writer, levels] : u.by_writer)
+    if (levels.size() > 1) writer_twice[writer] = levels;
+  ASSERT_EQ(kind_twice.size(), 2u);
+  std::set<std::vector<int>> same_portrait;
+  for (const auto& [kind, levels] : kind_twice) same_portrait.insert(levels);
+  EXPECT_EQ(same_portrait, (std::set<std::vector<int>>{{1, 4}, {6, 12}}));
+  ASSERT_EQ(writer_twice.size(), 3u);
+  int with_two_portraits = 0;
+  for (const auto& [writer, levels] : writer_twice) {
+    EXPECT_EQ(levels.size(), 2u) << writer;
+    if (u.kinds_of_writer[writer].size() == 2) {
+      ++with_two_portraits;
+      EXPECT_EQ(levels, (std::vector<int>{10, 11})) << writer;
+    }
+  }
+  EXPECT_EQ(with_two_portraits, 1);
+}
+
+const fs::path kSource = fs::path(LITQUIZ_SOURCE_ASSETS).parent_path();
+
+// The writers' table the portraits are drawn from: kind, name, full name, years.
+std::vector<std::vector<std::string>> writers_table() {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(kSource / "tools/art/portraits/writers.tsv");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST(PortraitBank, EveryKindIsOnceInTheWritersTable) {
+  auto rows = writers_table();
+  ASSERT_EQ(rows.size(), 87u);
+  auto kinds = lq::portrait_kinds();
+  ASSERT_EQ(kinds.size(), rows.size());
+  std::set<std::string> seen;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_EQ(rows[i].size(), 4u) << "row " << i;
+    const lq::PortraitKind& k = kinds[i];
+    EXPECT_EQ(rows[i][0], k.kind) << "same order as the table";
+    EXPECT_EQ(rows[i][1], k.name) << k.kind;
+    std::string kind = k.kind;
+    ASSERT_EQ(kind.rfind("o_por_", 0), 0u) << kind;
+    EXPECT_EQ(std::string(k.picture), "s_por_" + kind.substr(6));
+    EXPECT_TRUE(seen.insert(kind).second) << kind << " twice";
+    EXPECT_EQ(lq::portrait_kind(kind), &k);
+  }
+  EXPECT_EQ(lq::portrait_kind("o_por"), nullptr);
+  EXPECT_EQ(lq::portrait_kind("o_por_nobody"), nullptr);
+}
+
+TEST(PortraitBank, EveryPortraitHasPicture) {
+  for (const auto& k : lq::portrait_kinds())
+    EXPECT_TRUE(fs::exists(fs::path(LITQUIZ_SOURCE_ASSETS) / (std::string(k.picture) + ".svg"))) << k.picture;
+}
+
+TEST(ContentDump, ListsEveryPortraitLevelInItsForm) {
+  std::string json = lq::dump_content_json();
+  EXPECT_NE(json.find("\"portrait\": ["), std::string::npos);
+  EXPECT_NE(json.find("\"screen\": \"r_portret15\""), std::string::npos);
+  EXPECT_NE(json.find("\"portrait\": \"o_por_tolstoy_young\""), std::string::npos);
+  EXPECT_NE(json.find("\"fifty\""), std::string::npos);
+}
+
+}  // namespace
