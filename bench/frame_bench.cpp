@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include <stdexcept>
+
+#include "host/host.h"
+#include "platform/app.h"
 #include "platform/sdl_canvas.h"
-#include "runtime/world.h"
-#include "shell/game.h"
-#include "shell/system.h"
+#include "shell/style.h"
 
 namespace {
 
@@ -21,45 +23,50 @@ struct NoDialogs : lq::Dialogs {
   void message(lq::World&, const std::string&) override {}
 };
 
-// Everything a run of the game holds, built the way the game builds it.
+std::string asset_dir() {
+  std::string error;
+  std::string dir = lq::locate_assets(error);
+  if (dir.empty()) throw std::runtime_error(error);
+  return dir;
+}
+
+// Everything a run of the game holds, built by the game's own host, drawn by the real SDL
+// canvas into a software-rendered 1920x1080 picture.
 struct Game {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
-  lq::Registry registry;
-  lq::PictureCatalog pictures;
+  std::unique_ptr<lq::GameAssets> assets;
   std::unique_ptr<lq::FontCache> fonts;
   std::unique_ptr<lq::TtfMetrics> metrics;
   std::unique_ptr<lq::SdlCanvas> canvas;
   NoDialogs dialogs;
-  lq::Services services;
   lq::Display display;
-  std::unique_ptr<lq::World> world;
-  std::string data_dir;
+  lq::NullServices services;
+  std::unique_ptr<lq::Session> session;
 
-  explicit Game(const std::string& dir) : data_dir(dir) {
+  explicit Game(const std::string& dir) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    lq::register_game(registry);
-    std::string assets = lq::find_asset_dir();
-    pictures.load_dir(assets);
-    fonts = std::make_unique<lq::FontCache>((fs::path(assets) / "fonts").string());
+    assets = std::make_unique<lq::GameAssets>(asset_dir());
+    fonts = std::make_unique<lq::FontCache>(assets->font_dir(), assets->fonts());
     metrics = std::make_unique<lq::TtfMetrics>(*fonts);
-    canvas = std::make_unique<lq::SdlCanvas>(renderer, pictures, *fonts, *metrics);
+    canvas = std::make_unique<lq::SdlCanvas>(renderer, assets->pictures(), *fonts, *metrics, lq::colors::kBars);
     canvas->set_output(1920, 1080);
-    world = std::make_unique<lq::World>(registry, pictures, lq::IniStorage(data_dir),
-                                        lq::Platform{&dialogs, &services, &display, metrics.get()}, lq::Settings{});
-    lq::start_game(*world);
+    lq::SessionPlatform platform{&dialogs, &display, metrics.get(), services.services()};
+    session = std::make_unique<lq::Session>(*assets, dir, platform, lq::build_settings(), 1);
+    session->start();
   }
   ~Game() {
-    world.reset();
+    session.reset();
     canvas.reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
+  lq::World& world() { return session->world(); }
   void frame() {
-    world->run_frame(lq::FrameInput{});
+    world().run_frame(lq::FrameInput{});
     canvas->begin_frame();
-    world->draw_list().replay(*canvas);
+    world().draw_list().replay(*canvas);
     SDL_RenderPresent(renderer);
   }
 };
@@ -75,7 +82,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     Game g(dir);
     g.frame();
-    benchmark::DoNotOptimize(g.world->frame_count());
+    benchmark::DoNotOptimize(g.world().frame_count());
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
@@ -83,8 +90,8 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 void steady(benchmark::State& state, const char* screen) {
   Game g(temp_dir());
   if (std::string(screen) != "r_menu") {
-    g.world->goto_screen(screen);
-    g.world->apply_screen_change();
+    g.world().goto_screen(screen);
+    g.world().apply_screen_change();
   }
   for (int i = 0; i < 3; ++i) g.frame();  // fill the caches
   g.canvas->take_render_count();
@@ -101,9 +108,9 @@ BENCHMARK(BM_SteadyFramePoemLevel)->Unit(benchmark::kMicrosecond);
 // The world's own work in a frame, without drawing pixels.
 void BM_WorldFramePoemLevel(benchmark::State& state) {
   Game g(temp_dir());
-  g.world->goto_screen("r_vopros");
-  g.world->apply_screen_change();
-  for (auto _ : state) g.world->run_frame(lq::FrameInput{});
+  g.world().goto_screen("r_vopros");
+  g.world().apply_screen_change();
+  for (auto _ : state) g.world().run_frame(lq::FrameInput{});
 }
 BENCHMARK(BM_WorldFramePoemLevel)->Unit(benchmark::kMicrosecond);
 

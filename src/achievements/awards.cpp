@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "runtime/world.h"
-#include "shell/system.h"
+#include "shell/global_state.h"
+#include "shell/style.h"
 
 namespace lq {
 
@@ -24,20 +25,20 @@ const char* achievement_title(int picture) {
 }
 
 void award_achievement(World& world, const char* flag, int coins, int picture) {
-  int* f = world.global.flag(flag);
+  int* f = global(world).flag(flag);
   if (!f || *f == 1) return;
   *f = 1;
-  world.global.money += coins;
-  if (auto* sys = world.find<o_system>("o_system")) sys->toast_queue.push_back({picture, coins});
+  global(world).money += coins;
+  world.context<ToastQueue>().waiting.push_back({picture, coins});
   show_waiting_toast(world);
 }
 
 void show_waiting_toast(World& world) {
-  auto* sys = world.find<o_system>("o_system");
-  if (!sys || sys->toast_queue.empty()) return;
+  auto& queue = world.context<ToastQueue>().waiting;
+  if (queue.empty()) return;
   if (world.exists("o_steam2") || world.exists("o_game") || world.exists("object293")) return;
-  auto next = sys->toast_queue.front();
-  sys->toast_queue.pop_front();
+  auto next = queue.front();
+  queue.pop_front();
   auto* toast = world.create<o_steam2>("o_steam2", kToastX, kToastY);
   toast->image = next.picture;
   toast->coins = next.coins;

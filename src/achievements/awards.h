@@ -1,5 +1,6 @@
 // Paying achievements, and the toast that tells the player.
 #pragma once
+#include <deque>
 #include <string>
 
 #include "runtime/element.h"
@@ -7,6 +8,15 @@
 namespace lq {
 
 class World;
+
+// Paid awards whose toast waits its turn: one toast shows at a time.
+struct ToastQueue {
+  struct Waiting {
+    int picture;  // 120..131
+    int coins;
+  };
+  std::deque<Waiting> waiting;
+};
 
 // The toast is drawn a little smaller than its picture.
 constexpr double kToastScale = 0.8;

@@ -2,12 +2,14 @@
 
 #include "quiz/controller.h"
 #include "runtime/world.h"
+#include "shell/global_state.h"
+#include "shell/style.h"
 #include "shell/ui.h"
 
 namespace lq {
 
 void o_pod1::on_click(World& world) {
-  world.global.podsk += 1;
+  global(world).podsk += 1;
   frame = 1;
   if (num == 0) tr = num = 1;
 }
@@ -18,7 +20,7 @@ void o_pod1::own_fields(ElementFields& f) const {
 }
 
 void o_50::on_step(World& world) {
-  if (world.global.otvet_pod == 0) {
+  if (global(world).otvet_pod == 0) {
     frame = 1;
     num = 1;
   }
@@ -27,7 +29,7 @@ void o_50::on_step(World& world) {
 // A second press while the answer is already on show counts as a hint press and no more:
 // it must not spend another reveal on the same answer.
 void o_50::on_click(World& world) {
-  GlobalState& g = world.global;
+  GlobalState& g = global(world);
   g.podsk += 1;
   if (num == 0 && g.otvet_pod != 0 && !world.exists("o_paper")) {
     world.create("o_paper");
@@ -39,14 +41,14 @@ void o_50::on_click(World& world) {
 void o_50::own_fields(ElementFields& f) const { f.push_back(field<Element>("num", &o_50::num)); }
 
 void o_next::on_step(World& world) {
-  if (world.global.next == 0) frame = 1;
+  if (global(world).next == 0) frame = 1;
 }
 
 void o_next::on_click(World& world) {
-  GlobalState& g = world.global;
+  GlobalState& g = global(world);
   g.podsk += 1;
   if (g.next != 0) {
-    if (auto* sys2 = world.find<QuizController>("o_sys2")) sys2->otvet += 1;
+    if (QuizController* sys = quiz_controller(world)) sys->skip_question(world);
     g.next -= 1;
   }
 }
@@ -58,13 +60,14 @@ void o_paper::on_create(World&) {
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 2.0;
   layer = 45;
+  modal = Modal::Area;  // a tap on the note is not an answer below it
 }
 
 void o_paper::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  canvas.text("f_pod2", x, y - 92, "Осталось подсказок: " + std::to_string(world.global.otvet_pod), Align::Center,
+  canvas.text("f_pod2", x, y - 92, "Осталось подсказок: " + std::to_string(global(world).otvet_pod), Align::Center,
               colors::kSepia, alpha);
-  if (QuizController* sys = find_controller(world)) {
+  if (QuizController* sys = quiz_controller(world)) {
     double h = world.metrics().line_height("f_pod");
     canvas.text("f_pod", x, y - 8 - h / 2, sys->true_text, Align::Center, colors::kInk, alpha);
   }

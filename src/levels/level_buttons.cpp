@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "runtime/world.h"
+#include "shell/settings.h"
 
 namespace lq {
 
@@ -74,7 +75,7 @@ void LevelButton::on_click(World& world) {
 
 // Debug: Down arrow unlocks every level; portrait level 2 flips instead.
 void LevelButton::on_key(World& world, int key) {
-  if (key != keys::kDown || !world.settings.debug_keys) return;
+  if (key != keys::kDown || !settings(world).debug_keys) return;
   if (mode == Mode::Portrait && level == 2)
     flag = flag == 0 ? 1 : 0;
   else

@@ -61,5 +61,6 @@ void create_level_buttons(World& world);
 int* unlock_flag(World& world, Mode mode, int level);
 
 void register_level_kinds(Registry& registry);
+void register_level_screens(Registry& registry);
 
 }  // namespace lq

@@ -17,5 +17,9 @@ struct Options {
 
 int run_window(const Options& options);
 int run_headless(const Options& options);
-// The game's own SDL dialog, drawn over the frozen frame.
+
+// The asset folder for this binary (beside it, under the install prefix, or the build's);
+// empty, with `error` saying where it looked or what is missing, when there is none whole.
+std::string locate_assets(std::string& error);
+
 }  // namespace lq

@@ -9,41 +9,61 @@
 
 namespace lq {
 
-FontFace font_face(std::string_view font) {
-  struct Row {
-    std::string_view name;
-    FontFace face;
-  };
-  static const Row rows[] = {
-      {"font0", {"PTF55F.ttf", 26}},       {"f_dost", {"PTF75F.ttf", 34}},  {"f_time", {"PTS75F.ttf", 34}},
-      {"f_table_lvl", {"PTF75F.ttf", 96}}, {"f_table_text", {"PTS55F.ttf", 28}}, {"f_pod", {"PTF75F.ttf", 36}},
-      {"f_pod2", {"PTS55F.ttf", 24}},      {"f_shop", {"PTS75F.ttf", 26}},  {"f_title", {"PTF75F.ttf", 48}},
-      {"f_small", {"PTS55F.ttf", 22}},     {"f_card", {"PTF75F.ttf", 24}},
-  };
-  for (const auto& r : rows)
-    if (r.name == font) return r.face;
-  return {"PTF55F.ttf", font_size(font)};
-}
-
 FontCache::~FontCache() {
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto* map : {&room_, &output_})
+    for (auto& [k, f] : *map)
+      if (f) TTF_CloseFont(f);
+  for (auto& [k, f] : spare_) TTF_CloseFont(f);
 }
 
-TTF_Font* FontCache::get(std::string_view font, int pixel_size) {
-  FontFace face = font_face(font);
-  auto key = std::make_pair(std::string(face.file), pixel_size);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  std::string path = (std::filesystem::path(dir_) / face.file).string();
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
-  if (!f) failed_ = true;
-  fonts_[key] = f;
+TTF_Font* FontCache::open(const std::string& file, int pixel_size) {
+  TTF_Font* f = nullptr;
+  if (auto spare = spare_.find(file); spare != spare_.end()) {
+    f = spare->second;
+    spare_.erase(spare);
+    if (TTF_SetFontSize(f, pixel_size) == 0) return f;
+    TTF_CloseFont(f);
+    --opened_;
+  }
+  std::string path = (std::filesystem::path(dir_) / file).string();
+  f = TTF_OpenFont(path.c_str(), pixel_size);
+  if (f)
+    ++opened_;
+  else
+    failed_ = true;
   return f;
 }
 
+TTF_Font* FontCache::get(std::string_view font, int pixel_size) {
+  const FontFace& face = table_.face(font);
+  auto key = std::make_pair(face.file, pixel_size);
+  auto it = output_.find(key);
+  if (it != output_.end()) return it->second;
+  return output_[key] = open(face.file, pixel_size);
+}
+
+TTF_Font* FontCache::room_font(std::string_view font) {
+  const FontFace& face = table_.face(font);
+  auto key = std::make_pair(face.file, face.size);
+  auto it = room_.find(key);
+  if (it != room_.end()) return it->second;
+  std::string path = (std::filesystem::path(dir_) / face.file).string();
+  TTF_Font* f = TTF_OpenFont(path.c_str(), face.size);
+  if (f)
+    ++opened_;
+  else
+    failed_ = true;
+  return room_[key] = f;
+}
+
+void FontCache::drop_output_sizes() {
+  for (auto& [key, f] : output_)
+    if (f) spare_.emplace(key.first, f);
+  output_.clear();
+}
+
 double TtfMetrics::text_width(std::string_view font, std::string_view line) {
-  TTF_Font* f = fonts_.get(font, font_face(font).size);
+  TTF_Font* f = fonts_.room_font(font);
   if (!f) return fallback_.text_width(font, line);
   int w = 0, h = 0;
   std::string s(line);
@@ -52,7 +72,7 @@ double TtfMetrics::text_width(std::string_view font, std::string_view line) {
 }
 
 double TtfMetrics::line_height(std::string_view font) {
-  TTF_Font* f = fonts_.get(font, font_face(font).size);
+  TTF_Font* f = fonts_.room_font(font);
   if (!f) return fallback_.line_height(font);
   return TTF_FontLineSkip(f);
 }
@@ -148,8 +168,8 @@ void BackgroundRasterizer::run() {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts,
-                     TextMetrics& metrics)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts), metrics_(metrics) {
+                     TextMetrics& metrics, Color bars)
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), metrics_(metrics), bars_(bars) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -162,24 +182,38 @@ void SdlCanvas::clear_caches() {
   text_cache_.clear();
 }
 
-void SdlCanvas::set_output(int w, int h) {
+bool SdlCanvas::set_output(int w, int h) {
   double s = std::min(double(w) / kRoomWidth, double(h) / kRoomHeight);
   if (s <= 0) s = 1;
   bool rescaled = std::fabs(s - scale_) > 1e-9;
   if (rescaled) {
     clear_caches();  // everything is rasterized anew at the new size
+    fonts_.drop_output_sizes();
     if (rasterizer_) rasterizer_->drop_pending();
   }
   scale_ = s;
-  if (rescaled && rasterizer_) prewarm(prewarm_scaled_);
   out_w_ = w;
   out_h_ = h;
   ox_ = (w - kRoomWidth * s) / 2;
   oy_ = (h - kRoomHeight * s) / 2;
+  return rescaled;
+}
+
+void SdlCanvas::prewarm_drawn(const DrawList& frame) {
+  if (!rasterizer_) return;
+  for (const auto& c : frame.commands()) {
+    if (c.kind != DrawCommand::Picture) continue;
+    const PictureInfo* info = pictures_.find(c.name);
+    if (!info || c.frame < 0 || size_t(c.frame) >= info->frame_files.size()) continue;
+    int pw, ph;
+    pixel_size(*info, c.scale_x, c.scale_y, pw, ph);
+    std::string key = picture_key(c.name, c.frame, pw, ph);
+    if (!picture_cache_.count(key)) rasterizer_->request(key, info->frame_files[size_t(c.frame)], pw, ph);
+  }
 }
 
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderDrawColor(renderer_, colors::kBars.r, colors::kBars.g, colors::kBars.b, 255);
+  SDL_SetRenderDrawColor(renderer_, bars_.r, bars_.g, bars_.b, 255);
   SDL_RenderClear(renderer_);
 }
 
@@ -250,7 +284,6 @@ void SdlCanvas::pixel_size(const PictureInfo& info, double sx, double sy, int& p
 }
 
 void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scaled) {
-  prewarm_scaled_ = scaled;
   if (!rasterizer_) rasterizer_ = std::make_unique<BackgroundRasterizer>();
   auto ask = [&](const std::string& name, const PictureInfo& info, double sc) {
     int pw, ph;
@@ -341,7 +374,7 @@ void SdlCanvas::trim_text_cache() {
 void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
                      double alpha) {
   if (alpha <= 0 || text.empty()) return;
-  int px = std::max(1, int(std::lround(font_face(font).size * scale_)));
+  int px = std::max(1, int(std::lround(fonts_.table().face(font).size * scale_)));
   double line_h = metrics_.line_height(font);
   size_t start = 0;
   int index = 0;
@@ -385,46 +418,10 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
   SDL_RenderGeometry(renderer_, nullptr, verts, 4, idx, 6);
 }
 
-void SdlCanvas::fill_rect(double x, double y, double w, double h, Color color, double alpha) {
+void SdlCanvas::rect(double x, double y, double w, double h, Color color, double alpha) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(alpha, 0.0, 1.0) * 255));
   SDL_FRect r{float(ox_ + x * scale_), float(oy_ + y * scale_), float(w * scale_), float(h * scale_)};
   SDL_RenderFillRectF(renderer_, &r);
-}
-
-void DialogLook::draw(SdlCanvas& c, const std::string& text, bool question) {
-  const double cx = kRoomWidth / 2.0, cy = kRoomHeight / 2.0;
-  std::string wrapped = wrap_text(c.metrics(), "font0", text, 600);
-  c.fill_rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.45);
-  c.picture("s_dialog", 0, cx, cy, 1, 1, 1);
-  int lines = 1;
-  for (char ch : wrapped)
-    if (ch == '#') ++lines;
-  double lh = c.metrics().line_height("font0");
-  c.text("font0", cx, cy - 44 - lines * lh / 2, wrapped, Align::Center, colors::kInk, 1);
-  double bh = c.metrics().line_height("f_dost");
-  double first = question ? kYesX : kOkX;
-  c.picture("s_dialog_btn", 0, first, kButtonsY, 1, 1, 1);
-  c.text("f_dost", first, kButtonsY - bh / 2, question ? "Да" : "OK", Align::Center, colors::kPaper, 1);
-  if (question) {
-    c.picture("s_dialog_btn", 0, kNoX, kButtonsY, 1, 1, 1);
-    c.text("f_dost", kNoX, kButtonsY - bh / 2, "Нет", Align::Center, colors::kPaper, 1);
-  }
-}
-
-std::string find_asset_dir() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> candidates;
-  if (char* base = SDL_GetBasePath()) {
-    candidates.push_back((fs::path(base) / "assets").string());
-    SDL_free(base);
-  }
-  candidates.push_back(LITQUIZ_BUILD_ASSETS);
-  candidates.push_back(LITQUIZ_SOURCE_ASSETS);
-  for (const auto& c : candidates) {
-    std::error_code ec;
-    if (fs::is_directory(c, ec)) return c;
-  }
-  return LITQUIZ_SOURCE_ASSETS;
 }
 
 }  // namespace lq

@@ -16,34 +16,46 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/draw_list.h"
+#include "runtime/fonts.h"
 #include "runtime/input.h"
 #include "runtime/pictures.h"
 
 namespace lq {
 
-// Font faces behind the named fonts.
-struct FontFace {
-  const char* file;
-  int size;
-};
-FontFace font_face(std::string_view font);
-
+// The open fonts: one per face and pixel size in use. When the output is rescaled the
+// sizes of the old scale are given up; their fonts are kept open and set to the new sizes
+// as these are asked for (TTF_SetFontSize), so a resize opens no more files.
 class FontCache {
  public:
-  explicit FontCache(std::string font_dir) : dir_(std::move(font_dir)) {}
+  FontCache(std::string font_dir, const FontTable& table) : dir_(std::move(font_dir)), table_(table) {}
   ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  // A named font at an output size, for drawing.
   TTF_Font* get(std::string_view font, int pixel_size);
+  // A named font at its size in room units, for measuring; these stay open.
+  TTF_Font* room_font(std::string_view font);
+  // Gives up every output size; their fonts are reused for the sizes asked for next.
+  void drop_output_sizes();
+  const FontTable& table() const { return table_; }
   bool ok() const { return !failed_; }
+  int open_fonts() const { return opened_; }
 
  private:
   std::string dir_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  const FontTable& table_;
+  TTF_Font* open(const std::string& file, int pixel_size);
+  std::map<std::pair<std::string, int>, TTF_Font*> room_;    // (face file, size) for measuring
+  std::map<std::pair<std::string, int>, TTF_Font*> output_;  // (face file, pixel size) for drawing
+  std::multimap<std::string, TTF_Font*> spare_;              // open, size given up
+  int opened_ = 0;
   bool failed_ = false;
 };
 
 class TtfMetrics : public TextMetrics {
  public:
-  explicit TtfMetrics(FontCache& fonts) : fonts_(fonts) {}
+  explicit TtfMetrics(FontCache& fonts) : fonts_(fonts), fallback_(fonts.table()) {}
   double text_width(std::string_view font, std::string_view line) override;
   double line_height(std::string_view font) override;
 
@@ -81,11 +93,16 @@ class BackgroundRasterizer {
 
 class SdlCanvas : public Canvas {
  public:
-  SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts, TextMetrics& metrics);
+  SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts, TextMetrics& metrics,
+            Color bars);
   ~SdlCanvas() override;
 
-  // Fits the room to an output of w x h pixels: uniform scale, bars at the sides.
-  void set_output(int w, int h);
+  // Fits the room to an output of w x h pixels: uniform scale, bars at the sides. True when
+  // the scale changed, which drops every rasterized picture and text.
+  bool set_output(int w, int h);
+  // Asks the second thread for the pictures of `frame` at the current scale (after a resize:
+  // the screen on show comes back first, and nothing else is queued).
+  void prewarm_drawn(const DrawList& frame);
   void begin_frame();  // clears, bars in the background colour
   double scale() const { return scale_; }
   double offset_x() const { return ox_; }
@@ -98,7 +115,7 @@ class SdlCanvas : public Canvas {
   void text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
             double alpha) override;
   void line(double x1, double y1, double x2, double y2, double width, Color color) override;
-  void fill_rect(double x, double y, double w, double h, Color color, double alpha);
+  void rect(double x, double y, double w, double h, Color color, double alpha) override;
   TextMetrics& metrics() override { return metrics_; }
 
   // Asks the second thread to rasterize every picture at the current size (pictures in
@@ -128,6 +145,7 @@ class SdlCanvas : public Canvas {
   const PictureCatalog& pictures_;
   FontCache& fonts_;
   TextMetrics& metrics_;
+  Color bars_;
   double scale_ = 1, ox_ = 0, oy_ = 0;
   int out_w_ = kRoomWidth, out_h_ = kRoomHeight;
   std::unordered_map<std::string, Texture> picture_cache_;
@@ -135,20 +153,6 @@ class SdlCanvas : public Canvas {
   long long use_clock_ = 0;
   int renders_ = 0;
   std::unique_ptr<BackgroundRasterizer> rasterizer_;
-  std::vector<std::pair<std::string, double>> prewarm_scaled_;
 };
-
-// The game's own dialog, drawn over whatever the canvas already holds: a dimmed room, the
-// panel with the text, and "Да" / "Нет" (a question) or "OK" (a message).
-struct DialogLook {
-  static constexpr double kButtonsY = kRoomHeight / 2.0 + 86;
-  static constexpr double kYesX = kRoomWidth / 2.0 - 130, kNoX = kRoomWidth / 2.0 + 130;
-  static constexpr double kOkX = kRoomWidth / 2.0;
-  static bool on_button(Point p, double bx) { return std::abs(p.x - bx) < 100 && std::abs(p.y - kButtonsY) < 32; }
-  static void draw(SdlCanvas& canvas, const std::string& text, bool question);
-};
-
-// Where the game's pictures and fonts are: beside the binary, else the build's or the source's.
-std::string find_asset_dir();
 
 }  // namespace lq

@@ -1,21 +1,14 @@
-// The game in a window (or full screen on a phone): events in, frames at 60 a second, out.
-#include <SDL.h>
+#include "platform/window.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/app.h"
-#include "platform/sdl_canvas.h"
-#include "runtime/world.h"
-#include "achievements/awards.h"
-#include "shell/game.h"
-#include "shell/system.h"
+#include "host/dialog_look.h"
 
 namespace lq {
-
-namespace {
 
 int key_code(SDL_Keycode k) {
   switch (k) {
@@ -39,7 +32,10 @@ int key_code(SDL_Keycode k) {
   }
 }
 
-class WindowServices : public Services {
+namespace {
+
+// The store page opens in the system's browser; the other services have no desktop form.
+class WindowStore : public Store {
  public:
   void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 };
@@ -47,14 +43,18 @@ class WindowServices : public Services {
 class WindowDisplay : public Display {
  public:
   explicit WindowDisplay(SDL_Window* w) : window_(w) {}
-  bool is_android() const override {
-    return std::string(SDL_GetPlatform()) == "Android";
-  }
+  bool is_android() const override { return std::string(SDL_GetPlatform()) == "Android"; }
   int device_width() const override { return mode().w; }
   int device_height() const override { return mode().h; }
-  void set_double_tap_right_click(bool) override {}
   void resize(int w, int h) override {
     if (!is_android()) SDL_SetWindowSize(window_, w, h);
+  }
+  // On a phone this raises or lowers the system keyboard: only a text field wants it.
+  void set_text_input(bool on) override {
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
   }
 
  private:
@@ -66,49 +66,17 @@ class WindowDisplay : public Display {
   SDL_Window* window_;
 };
 
-struct WindowApp;
-
 // The yes/no question and the message, drawn in the game's style over the frozen frame; they
 // block the step that asked until the player answers by pointer, Enter or Escape.
 class WindowDialogs : public Dialogs {
  public:
-  explicit WindowDialogs(WindowApp& app) : app_(app) {}
+  explicit WindowDialogs(GameWindow& window) : window_(window) {}
   bool ask(World& world, const std::string& question) override { return run(world, question, true); }
   void message(World& world, const std::string& text) override { run(world, text, false); }
 
  private:
   bool run(World& world, const std::string& text, bool question);
-  WindowApp& app_;
-};
-
-struct WindowApp {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SdlCanvas* canvas = nullptr;
-  World* world = nullptr;
-  bool quit_requested = false;
-
-  void fit_output() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    canvas->set_output(w, h);
-  }
-  Point pointer_room(int wx, int wy) {
-    int ww = 1, wh = 1, ow = 1, oh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return canvas->to_room(wx * double(ow) / ww, wy * double(oh) / wh);
-  }
-  Point finger_room(float nx, float ny) {
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return canvas->to_room(nx * ow, ny * oh);
-  }
-  void present_frozen() {
-    fit_output();
-    canvas->begin_frame();
-    world->draw_list().replay(*canvas);
-  }
+  GameWindow& window_;
 };
 
 bool WindowDialogs::run(World& world, const std::string& text, bool question) {
@@ -116,7 +84,7 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) {
-        app_.quit_requested = true;
+        window_.request_quit();
         return false;
       }
       if (ev.type == SDL_KEYDOWN) {
@@ -126,10 +94,10 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
       Point p{};
       bool press = false;
       if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.which != SDL_TOUCH_MOUSEID) {
-        p = app_.pointer_room(ev.button.x, ev.button.y);
+        p = window_.pointer_room(ev.button.x, ev.button.y);
         press = true;
       } else if (ev.type == SDL_FINGERDOWN) {
-        p = app_.finger_room(ev.tfinger.x, ev.tfinger.y);
+        p = window_.finger_room(ev.tfinger.x, ev.tfinger.y);
         press = true;
       }
       if (press) {
@@ -138,35 +106,55 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
       }
       if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING) world.send_to_background();
     }
-    app_.present_frozen();
-    DialogLook::draw(*app_.canvas, text, question);
-    SDL_RenderPresent(app_.renderer);
+    window_.present_frozen();
+    DialogLook::draw(window_.canvas(), text, question);
+    window_.flip();
     SDL_Delay(8);
   }
 }
 
 }  // namespace
 
-int run_window(const Options& options) {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch arrives once, as a finger
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "litquiz: cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  TTF_Init();
-  std::string assets = find_asset_dir();
+struct GameWindow::Impl {
+  std::unique_ptr<GameAssets> assets;
+  std::unique_ptr<FontCache> fonts;
+  std::unique_ptr<TtfMetrics> metrics;
+  std::unique_ptr<WindowDialogs> dialogs;
+  std::unique_ptr<WindowDisplay> display;
+  WindowStore store;
+  Analytics analytics;
+  Adverts adverts;
+  std::unique_ptr<Session> session;
+};
+
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+
+GameWindow::~GameWindow() {
+  impl_->session.reset();
+  canvas_.reset();
+  impl_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool GameWindow::open(const Options& options, const std::string& asset_dir, std::string& error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.window_w, options.window_h, flags);
-  if (!window) {
-    std::fprintf(stderr, "litquiz: cannot open a window: %s\n", SDL_GetError());
-    return 1;
+  window_ = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.window_w, options.window_h, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
   }
-  SDL_SetWindowMinimumSize(window, 320, 180);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  // SDL starts with text input on; a phone would show its keyboard over the game.
+  SDL_StopTextInput();
 
   std::string data_dir = options.data_dir;
   if (data_dir.empty()) {
@@ -177,108 +165,163 @@ int run_window(const Options& options) {
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
 
-  Registry registry;
-  register_game(registry);
-  PictureCatalog pictures;
-  pictures.load_dir(assets);
-  FontCache fonts((std::filesystem::path(assets) / "fonts").string());
-  TtfMetrics metrics(fonts);
-  SdlCanvas canvas(renderer, pictures, fonts, metrics);
-  WindowApp app;
-  app.window = window;
-  app.renderer = renderer;
-  app.canvas = &canvas;
-  WindowDialogs dialogs(app);
-  WindowServices services;
-  WindowDisplay display(window);
-  Settings settings;
-  settings.debug_keys = options.debug_keys;
-  settings.store_url = LITQUIZ_STORE_URL;
-  settings.analytics_id = LITQUIZ_ANALYTICS_ID;
-  settings.seed = options.seed;
-  World world(registry, pictures, IniStorage(data_dir), Platform{&dialogs, &services, &display, &metrics},
-              settings);
-  app.world = &world;
-  start_game(world);
-  SDL_StartTextInput();
+  Impl& m = *impl_;
+  m.assets = std::make_unique<GameAssets>(asset_dir);
+  m.fonts = std::make_unique<FontCache>(m.assets->font_dir(), m.assets->fonts());
+  m.metrics = std::make_unique<TtfMetrics>(*m.fonts);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics, m.assets->bars_color());
+  m.dialogs = std::make_unique<WindowDialogs>(*this);
+  m.display = std::make_unique<WindowDisplay>(window_);
+  Settings settings = build_settings();
+  settings.debug_keys = options.debug_keys ? 1 : 0;
+  SessionPlatform platform{m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
+  m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
+  m.session->start();
+  return true;
+}
 
+World& GameWindow::world() { return impl_->session->world(); }
+
+Point GameWindow::pointer_room(int wx, int wy) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return canvas_->to_room(wx * double(ow) / ww, wy * double(oh) / wh);
+}
+
+Point GameWindow::finger_room(float nx, float ny) const {
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return canvas_->to_room(nx * ow, ny * oh);
+}
+
+namespace {
+void fit(SdlCanvas& canvas, SDL_Renderer* renderer, const DrawList& last) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (canvas.set_output(w, h)) canvas.prewarm_drawn(last);
+}
+}  // namespace
+
+void GameWindow::present_frozen() {
+  fit(*canvas_, renderer_, world().draw_list());
+  canvas_->begin_frame();
+  world().draw_list().replay(*canvas_);
+}
+
+bool GameWindow::poll_events() {
+  World& w = world();
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: quit_requested_ = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          input_.presses.push_back(pointer_room(ev.button.x, ev.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        input_.has_pointer = true;
+        input_.pointer = pointer_room(ev.motion.x, ev.motion.y);
+        break;
+      case SDL_FINGERDOWN: input_.presses.push_back(finger_room(ev.tfinger.x, ev.tfinger.y)); break;
+      case SDL_KEYDOWN: {
+        int code = key_code(ev.key.keysym.sym);
+        if (code && !ev.key.repeat) input_.pressed.insert(code);
+        if (code) input_.held.insert(code);
+        if (code == keys::kBackspace) w.erase_last_typed();
+        break;
+      }
+      case SDL_KEYUP: input_.held.erase(key_code(ev.key.keysym.sym)); break;
+      case SDL_TEXTINPUT: w.typed_text += ev.text.text; break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_TERMINATING: w.send_to_background(); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures are gone with the device (Android resume, some GL drivers).
+        canvas_->clear_caches();
+        canvas_->prewarm_drawn(w.draw_list());
+        break;
+      default: break;
+    }
+  }
+  return !quit_requested_ && !w.ended();
+}
+
+void GameWindow::run_frame() {
+  world().run_frame(input_);
+  input_.presses.clear();
+  input_.pressed.clear();
+}
+
+void GameWindow::present() {
+  fit(*canvas_, renderer_, world().draw_list());
+  canvas_->begin_frame();
+  world().draw_list().replay(*canvas_);
+  SDL_RenderPresent(renderer_);
+  if (!prewarm_started_) {
+    // Once the menu is up, the other screens' pictures are made in the background.
+    canvas_->prewarm(impl_->assets->scaled_pictures());
+    prewarm_started_ = true;
+  }
+  canvas_->collect_prewarmed();
+}
+
+void GameWindow::close() {
+  World& w = world();
+  if (w.ended()) return;
+  w.end_game();  // closing the window ends the game the normal way, with no question
+  w.settle();
+}
+
+int GameWindow::run() {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const double frame_ticks = freq / 60.0;
   double due = double(SDL_GetPerformanceCounter());
-  FrameInput input;
-  bool prewarm_started = false;
-  while (!world.ended()) {
+  while (true) {
     // Input gathers until a frame takes it: most turns of this loop run no frame.
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      switch (ev.type) {
-        case SDL_QUIT: app.quit_requested = true; break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-            input.presses.push_back(app.pointer_room(ev.button.x, ev.button.y));
-          break;
-        case SDL_MOUSEMOTION:
-          input.has_pointer = true;
-          input.pointer = app.pointer_room(ev.motion.x, ev.motion.y);
-          break;
-        case SDL_FINGERDOWN: input.presses.push_back(app.finger_room(ev.tfinger.x, ev.tfinger.y)); break;
-        case SDL_KEYDOWN: {
-          int code = key_code(ev.key.keysym.sym);
-          if (code && !ev.key.repeat) input.pressed.insert(code);
-          if (code) input.held.insert(code);
-          if (code == keys::kBackspace) world.erase_last_typed();
-          break;
-        }
-        case SDL_KEYUP: input.held.erase(key_code(ev.key.keysym.sym)); break;
-        case SDL_TEXTINPUT: world.typed_text += ev.text.text; break;
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_TERMINATING: world.send_to_background(); break;
-        default: break;
-      }
-    }
-    if (app.quit_requested) {
-      world.end_game();  // closing the window ends the game the normal way, with no question
-      world.settle();
-      break;
-    }
+    if (!poll_events()) break;
     double now = double(SDL_GetPerformanceCounter());
     if (now - due > frame_ticks * 10) due = now - frame_ticks;  // after a stall, do not race to catch up
     bool ran = false;
-    while (now >= due && !world.ended()) {
-      world.run_frame(input);
-      input.presses.clear();
-      input.pressed.clear();
+    while (now >= due && !world().ended() && !quit_requested_) {
+      run_frame();
       due += frame_ticks;
       ran = true;
     }
-    if (world.ended() || app.quit_requested) {
-      if (app.quit_requested && !world.ended()) {
-        world.end_game();
-        world.settle();
-      }
-      break;
-    }
-    if (ran) {
-      app.fit_output();
-      canvas.begin_frame();
-      world.draw_list().replay(canvas);
-      SDL_RenderPresent(renderer);
-      if (!prewarm_started) {
-        // Once the menu is up, the other screens' pictures are made in the background.
-        std::vector<std::pair<std::string, double>> toasts;
-        for (int t = 120; t <= 131; ++t) toasts.emplace_back("s_toast" + std::to_string(t), kToastScale);
-        canvas.prewarm(toasts);
-        prewarm_started = true;
-      }
-      canvas.collect_prewarmed();
-    } else {
+    if (world().ended() || quit_requested_) break;
+    if (ran)
+      present();
+    else
       SDL_Delay(1);
-    }
   }
-  canvas.clear_caches();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
+  close();
+  canvas_->clear_caches();
   return 0;
+}
+
+int run_window(const Options& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch arrives once, as a finger
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "litquiz: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  TTF_Init();
+  std::string error;
+  std::string assets = locate_assets(error);
+  int rc = 1;
+  if (assets.empty()) {
+    std::fprintf(stderr, "litquiz: %s\n", error.c_str());
+  } else {
+    GameWindow window;
+    if (window.open(options, assets, error))
+      rc = window.run();
+    else
+      std::fprintf(stderr, "litquiz: %s\n", error.c_str());
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return rc;
 }
 
 }  // namespace lq

@@ -1,4 +1,7 @@
-// What every quiz controller publishes for the board, the answer inputs, panels and hints.
+// The contract every quiz controller keeps: the fields the board, the answer inputs, the
+// panels and the hints read and write, and the hooks where the three modes differ. The
+// others find the controller of the screen with quiz_controller() and call the hooks; none
+// of them asks which mode it is in.
 #pragma once
 #include <string>
 
@@ -6,12 +9,12 @@
 
 namespace lq {
 
-class Registry;
+class World;
 
 struct QuizController : Element {
   std::string vopros;                  // the current question, "#" between lines
   std::string var1, var2, var3, var4;  // the four choices; an empty one leaves its button blank
-  std::string true_text;               // the correct choice's text
+  std::string true_text;               // the correct answer's text
   int otvet = 0;                       // index of the current question; the question count completes
   int net = 0;                         // errors in this level
   int time = 0;                        // seconds left for the current question
@@ -22,25 +25,21 @@ struct QuizController : Element {
 
   const std::string& choice(int k) const;
   void own_fields(ElementFields& f) const override;
+
+  // ---- where the modes differ -----------------------------------------------------------
+  // The grid the level-complete panel returns to.
+  virtual const char* grid_screen() const = 0;
+  // What a right answer does beyond the verdict, the coins and the answer count.
+  virtual void on_right_answer(World&) {}
+  // The next button: the following question, with a fresh clock.
+  virtual void next_question(World& world);
+  // The game-over panel's tap: the level starts again from its first question.
+  virtual void restart_after_game_over(World& world);
+  // The skip hint: the modes that allow it move on to the next question.
+  virtual void skip_question(World&) {}
 };
 
-// The controller of the current screen: o_sys, else o_sys2, else o_sys3.
-QuizController* find_controller(World& world);
-
-// The poem level's controller.
-struct o_sys : QuizController {
-  void on_create(World& world) override;
-  void on_timer(World& world) override;
-  void on_step(World& world) override;
-  void on_draw(World& world, Canvas& canvas) override;
-};
-
-// Feathers stand in a row at the top right, o_pero1 first.
-void feather_position(int index, double& x, double& y);
-void create_feathers(World& world, bool with_extra);
-// Takes off the feather that `net` errors cost (with or without the extra life).
-void remove_feather_for_errors(World& world, int net);
-
-void register_quiz_kinds(Registry& registry);
+// The quiz controller of the current screen, or null on a screen without one.
+QuizController* quiz_controller(const World& world);
 
 }  // namespace lq

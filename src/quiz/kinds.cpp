@@ -1,6 +1,7 @@
-#include "hints/hints.h"
-#include "quiz/controller.h"
+#include "quiz/kinds.h"
+
 #include "quiz/panels.h"
+#include "quiz/poem_controller.h"
 #include "runtime/registry.h"
 
 namespace lq {

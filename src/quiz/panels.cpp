@@ -4,6 +4,8 @@
 #include "hints/hints.h"
 #include "quiz/controller.h"
 #include "runtime/world.h"
+#include "shell/global_state.h"
+#include "shell/style.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -11,12 +13,6 @@ namespace lq {
 namespace {
 constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 constexpr double kDaleeX = 800, kDaleeY = 288;
-
-// The buttons and the wrong verdict look for the portrait controller first, then the poem one.
-QuizController* portrait_or_poem(World& world) {
-  QuizController* sys = world.find<QuizController>("o_sys3");
-  return sys ? sys : world.find<QuizController>("o_sys");
-}
 
 // The panels lead on by a tap anywhere on them; say so, quietly.
 void draw_tap_hint(Canvas& canvas, double x, double y) {
@@ -26,7 +22,7 @@ void draw_tap_hint(Canvas& canvas, double x, double y) {
 
 void o_table::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  auto* sys = world.find<QuizController>("o_sys");
+  QuizController* sys = quiz_controller(world);
   if (!sys || sys->vopros.empty()) return;
   int lines = 1;
   for (char c : sys->vopros)
@@ -37,9 +33,8 @@ void o_table::on_draw(World& world, Canvas& canvas) {
 }
 
 void o_time::on_draw(World& world, Canvas& canvas) {
-  if (world.global.time_del != 0) return;
-  QuizController* sys = world.find<QuizController>("o_sys");
-  if (!sys) sys = world.find<QuizController>("o_sys3");
+  if (global(world).time_del != 0) return;
+  QuizController* sys = quiz_controller(world);
   if (!sys) return;
   draw_self(canvas);
   double h = world.metrics().line_height("f_time");
@@ -48,23 +43,10 @@ void o_time::on_draw(World& world, Canvas& canvas) {
   canvas.text("f_time", x + 18, y - h / 2, std::to_string(sys->time), Align::Center, c, alpha);
 }
 
-void Feather::on_create(World&) {
-  picture = extra ? "s_pero4" : "s_pero";
-}
-
-void Feather::on_step(World& world) {
-  if (extra) visible = world.global.pero == 1 ? 1 : 0;
-}
-
 void AnswerButton::on_click(World& world) {
   // One question, one verdict: while a verdict shows, the buttons rest.
   if (world.exists("o_truefalse")) return;
-  // A finished level's panel covers the board: a tap on it is not an answer. Nor is a tap on
-  // the reveal note or its close button, which stand over the upper buttons.
-  if (world.exists("o_table3") || world.press_lies_on("o_paper") || world.press_lies_on("o_dalee2")) return;
-  GlobalState& g = world.global;
-  auto* poem = world.find<QuizController>("o_sys");
-  QuizController* sys = poem ? poem : world.find<QuizController>("o_sys3");
+  QuizController* sys = quiz_controller(world);
   if (!sys) return;
   if (sys->choice(k) != sys->true_text) {
     world.create("o_false");
@@ -73,22 +55,15 @@ void AnswerButton::on_click(World& world) {
   }
   world.create("o_true");
   world.create("o_dalee");
-  if (poem) {
-    // The quick answer is the poem mode's own award.
-    if (poem->time > 15 && g.dt == 0) {
-      award_achievement(world, "dt", 50, 129);
-      g.dt = 1;
-    }
-  } else if (auto* pod = world.find<o_pod1>("o_pod1")) {
-    pod->tr = 0;  // in the portrait mode a right answer ends the fifty-fifty at once
-  }
+  GlobalState& g = global(world);
+  sys->on_right_answer(world);
   sys->money_click += g.money_curr;
   g.otvet_all += 1;
 }
 
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  if (QuizController* sys = portrait_or_poem(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+  if (QuizController* sys = quiz_controller(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
 }
 
 void o_true::on_create(World&) {
@@ -103,7 +78,7 @@ void o_false::on_create(World& world) {
   x = kCentreX;
   y = kCentreY;
   layer = 40;
-  if (QuizController* sys = portrait_or_poem(world)) sys->net += 1;
+  if (QuizController* sys = quiz_controller(world)) sys->net += 1;
 }
 
 void o_dalee::on_create(World&) {
@@ -118,17 +93,7 @@ void o_dalee::on_click(World& world) {
     world.remove_all("o_true");
   else if (world.exists("o_false"))
     world.remove_all("o_false");
-  if (auto* sys3 = world.find<QuizController>("o_sys3")) {
-    sys3->time = world.global.time_curr;
-    sys3->otvet += 1;
-    world.remove_all("o_por");
-  } else {
-    if (auto* pod = world.find<o_pod1>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
-    if (auto* sys = world.find<QuizController>("o_sys")) {
-      sys->time = world.global.time_curr;
-      sys->otvet += 1;
-    }
-  }
+  if (QuizController* sys = quiz_controller(world)) sys->next_question(world);
   world.remove(this);
 }
 
@@ -142,6 +107,7 @@ void o_table3::on_create(World&) {
   x = kCentreX;
   y = kCentreY;
   layer = 50;
+  modal = Modal::Screen;  // the level is over: nothing below answers any more
 }
 
 void o_table3::on_step(World& world) {
@@ -150,23 +116,16 @@ void o_table3::on_step(World& world) {
 
 void o_table3::on_click(World& world) {
   world.remove(this);
-  struct Target {
-    const char* controller;
-    const char* grid;
-  };
-  static const Target targets[] = {{"o_sys", "r_rejim3"}, {"o_sys2", "r_rejim"}, {"o_sys3", "r_prejim2"}};
-  for (const auto& t : targets)
-    if (auto* sys = world.find<QuizController>(t.controller)) {
-      world.global.money += sys->money_click;
-      sys->money_click = 0;
-      world.goto_screen(t.grid);
-      return;
-    }
+  if (QuizController* sys = quiz_controller(world)) {
+    global(world).money += sys->money_click;
+    sys->money_click = 0;
+    world.goto_screen(sys->grid_screen());
+  }
 }
 
 void o_table3::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  QuizController* sys = find_controller(world);
+  QuizController* sys = quiz_controller(world);
   if (!sys) return;
   std::string n = std::to_string(sys->lvl_next);
   double big = world.metrics().line_height("f_table_lvl");
@@ -185,6 +144,7 @@ void o_table8::on_create(World&) {
   x = kCentreX;
   y = kRoomHeight / 4.0;
   layer = 51;
+  modal = Modal::Area;  // a tap on the panel answers nothing below it
 }
 
 void o_table8::on_draw(World&, Canvas& canvas) {
@@ -193,16 +153,7 @@ void o_table8::on_draw(World&, Canvas& canvas) {
 }
 
 void o_table8::on_click(World& world) {
-  if (auto* sys = world.find<QuizController>("o_sys")) {
-    sys->game_over = sys->otvet = sys->net = 0;
-    create_feathers(world, false);
-  } else if (auto* sys2 = world.find<QuizController>("o_sys2")) {
-    sys2->game_over = sys2->otvet = sys2->net = 0;
-  } else if (auto* sys3 = world.find<QuizController>("o_sys3")) {
-    sys3->game_over = sys3->otvet = sys3->net = 0;
-    world.remove_all("o_por");
-    create_feathers(world, false);
-  }
+  if (QuizController* sys = quiz_controller(world)) sys->restart_after_game_over(world);
   world.remove_all("o_false");
   world.remove_all("o_dalee");
   world.goto_screen("r_choose2");
@@ -210,7 +161,7 @@ void o_table8::on_click(World& world) {
 }
 
 void o_gameover::on_create(World& world) {
-  if (QuizController* sys = find_controller(world)) sys->game_over = sys->otvet = 0;
+  if (QuizController* sys = quiz_controller(world)) sys->game_over = sys->otvet = 0;
 }
 
 void draw_game_over_texts(World& world, const QuizController& sys, Canvas& canvas) {

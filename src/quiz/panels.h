@@ -19,12 +19,6 @@ struct o_time : Element {
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-struct Feather : Element {
-  bool extra = false;  // o_pero4: shown only while the extra life is owned
-  void on_create(World&) override;
-  void on_step(World& world) override;
-};
-
 // Answer button k shows and answers with choice k.
 struct AnswerButton : Element {
   int k = 1;

@@ -4,25 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fonts.h"
+
 namespace lq {
 
 constexpr int kRoomWidth = 1024;
 constexpr int kRoomHeight = 576;
 
 struct Color {
-  uint8_t r = 0x2b, g = 0x21, b = 0x18;  // ink
+  uint8_t r = 0, g = 0, b = 0;
   bool operator==(const Color&) const = default;
 };
-
-namespace colors {
-constexpr Color kInk{0x2b, 0x21, 0x18};
-constexpr Color kPaper{0xf4, 0xea, 0xd5};
-constexpr Color kSepia{0x6b, 0x4f, 0x32};
-constexpr Color kRed{0x9e, 0x2b, 0x25};
-constexpr Color kGreen{0x2f, 0x6b, 0x3a};
-constexpr Color kGold{0xb8, 0x86, 0x2b};
-constexpr Color kBars{0xd9, 0xc5, 0x9a};
-}  // namespace colors
 
 enum class Align { Left, Center };
 
@@ -45,6 +37,7 @@ class Canvas {
   virtual void text(std::string_view font, double x, double y, std::string_view text, Align align,
                     Color color, double alpha) = 0;
   virtual void line(double x1, double y1, double x2, double y2, double width, Color color) = 0;
+  virtual void rect(double x, double y, double w, double h, Color color, double alpha) = 0;  // filled
   virtual TextMetrics& metrics() = 0;
 
   double text_width(std::string_view font, std::string_view text);  // widest line
@@ -53,11 +46,13 @@ class Canvas {
 // Rough metrics for runs without font files (unit tests): half the size per character.
 class ApproxMetrics : public TextMetrics {
  public:
+  explicit ApproxMetrics(const FontTable& fonts) : fonts_(&fonts) {}
   double text_width(std::string_view font, std::string_view line) override;
   double line_height(std::string_view font) override;
-};
 
-int font_size(std::string_view font);  // the room-unit size of each named font
+ private:
+  const FontTable* fonts_;
+};
 
 }  // namespace lq
 

@@ -4,25 +4,6 @@
 
 namespace lq {
 
-namespace {
-struct FontSize {
-  std::string_view name;
-  int size;
-};
-// Room-unit sizes of the named fonts (faces in docs/style.md).
-constexpr FontSize kFontSizes[] = {
-    {"font0", 26},     {"f_dost", 34},  {"f_time", 34}, {"f_table_lvl", 96},
-    {"f_table_text", 28}, {"f_pod", 36}, {"f_pod2", 24}, {"f_shop", 26},
-    {"f_title", 48},   {"f_small", 22}, {"f_card", 24},
-};
-}  // namespace
-
-int font_size(std::string_view font) {
-  for (const auto& f : kFontSizes)
-    if (f.name == font) return f.size;
-  return 26;
-}
-
 double Canvas::text_width(std::string_view font, std::string_view text) {
   double widest = 0;
   size_t start = 0;
@@ -40,10 +21,10 @@ double ApproxMetrics::text_width(std::string_view font, std::string_view line) {
   size_t code_points = 0;
   for (unsigned char c : line)
     if ((c & 0xC0) != 0x80) ++code_points;
-  return code_points * font_size(font) * 0.5;
+  return code_points * fonts_->face(font).size * 0.5;
 }
 
-double ApproxMetrics::line_height(std::string_view font) { return font_size(font) * 1.25; }
+double ApproxMetrics::line_height(std::string_view font) { return fonts_->face(font).size * 1.25; }
 
 void DrawList::picture(std::string_view name, int frame, double x, double y, double scale_x,
                        double scale_y, double alpha) {
@@ -85,6 +66,24 @@ void DrawList::line(double x1, double y1, double x2, double y2, double width, Co
   commands_.push_back(std::move(c));
 }
 
+void DrawList::rect(double x, double y, double w, double h, Color color, double alpha) {
+  DrawCommand c;
+  c.kind = DrawCommand::Rect;
+  c.x = x;
+  c.y = y;
+  c.x2 = x + w;
+  c.y2 = y + h;
+  c.color = color;
+  c.alpha = alpha;
+  commands_.push_back(std::move(c));
+}
+
+bool DrawList::drew_text_part(const std::string& part) const {
+  return std::any_of(commands_.begin(), commands_.end(), [&](const DrawCommand& c) {
+    return c.kind == DrawCommand::Text && c.text.find(part) != std::string::npos;
+  });
+}
+
 bool DrawList::drew_text(const std::string& text) const {
   return std::any_of(commands_.begin(), commands_.end(), [&](const DrawCommand& c) {
     return c.kind == DrawCommand::Text && c.text == text;
@@ -102,6 +101,9 @@ void DrawList::replay(Canvas& target) const {
         break;
       case DrawCommand::Line:
         target.line(c.x, c.y, c.x2, c.y2, c.width, c.color);
+        break;
+      case DrawCommand::Rect:
+        target.rect(c.x, c.y, c.x2 - c.x, c.y2 - c.y, c.color, c.alpha);
         break;
     }
   }

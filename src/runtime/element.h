@@ -37,6 +37,11 @@ struct Element {
   double scale_x = 1, scale_y = 1;
   std::string picture;  // s_... or empty
   int layer = 0;        // drawing order: higher draws later, on top
+  // An overlay keeps presses from what lies below its layer: `Area` where the press falls
+  // on it, `Screen` wherever it falls, as long as it stands.
+  enum class Modal { None, Area, Screen };
+  Modal modal = Modal::None;
+  bool wants_text = false;  // a text field: the system's text input is on while one stands
   bool long_lived = false;  // survives a change of screen
 
   // One-shot timer, counted in frames; 0 means not set.

@@ -180,18 +180,33 @@ IniStorage::File IniStorage::open(const std::string& name) const {
   File f;
   f.path_ = path_of(name);
   if (f.path_.empty()) return f;
-  std::ifstream in(f.path_, std::ios::binary);
-  if (in) {
-    std::stringstream ss;
-    ss << in.rdbuf();
-    f.on_disk_ = ss.str();
-    f.existed_ = true;
-    f.doc_.parse(f.on_disk_);
+  if (unreadable_->count(name)) {
+    f.read_only_ = true;
+    return f;
   }
+  std::error_code ec;
+  // Absent: a first start, the defaults, and the file written at the next save.
+  if (std::filesystem::symlink_status(f.path_, ec).type() == std::filesystem::file_type::not_found) return f;
+  std::ifstream in(f.path_, std::ios::binary);
+  std::stringstream ss;
+  if (in) ss << in.rdbuf();
+  if (!in || in.bad() || std::filesystem::is_directory(f.path_, ec)) {
+    // There but not readable (permissions, an I/O error): the game plays on from the
+    // defaults and never writes over what may be the player's whole progress.
+    unreadable_->insert(name);
+    std::fprintf(stderr, "litquiz: cannot read %s; it is left untouched and this run starts from the defaults\n",
+                 f.path_.c_str());
+    f.read_only_ = true;
+    return f;
+  }
+  f.on_disk_ = ss.str();
+  f.existed_ = true;
+  f.doc_.parse(f.on_disk_);
   return f;
 }
 
 bool IniStorage::File::close() {
+  if (read_only_) return false;
   if (!dirty_ || path_.empty()) return true;
   dirty_ = false;
   // The profile is saved at every screen end; most of those change nothing on disk.

@@ -3,6 +3,8 @@
 // atomically, so a crash mid-write leaves the old file whole.
 #pragma once
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ bool write_file_atomically(const std::string& path, const std::string& text);
 
 class IniStorage {
  public:
-  explicit IniStorage(std::string data_dir) : dir_(std::move(data_dir)) {}
+  explicit IniStorage(std::string data_dir)
+      : dir_(std::move(data_dir)), unreadable_(std::make_shared<std::set<std::string>>()) {}
   const std::string& dir() const { return dir_; }
   // The path of a bare file name inside the data folder; empty for a name that is not bare.
   std::string path_of(const std::string& name) const;
@@ -53,7 +56,8 @@ class IniStorage {
       doc_.set(section, key, value);
       dirty_ = true;
     }
-    bool close();  // writes the file if what was written changes it
+    bool close();  // writes the file if what was written changes it; false when it cannot
+    bool read_only() const { return read_only_; }
 
    private:
     friend class IniStorage;
@@ -62,12 +66,15 @@ class IniStorage {
     std::string on_disk_;  // the file as it was read; empty when there was none
     bool existed_ = false;
     bool dirty_ = false;
+    bool read_only_ = false;  // the file is there but could not be read: never written
   };
 
   File open(const std::string& name) const;
 
  private:
   std::string dir_;
+  // Files found there but unreadable in this run; shared by the copies of the storage.
+  std::shared_ptr<std::set<std::string>> unreadable_;
 };
 
 }  // namespace lq

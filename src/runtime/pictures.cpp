@@ -10,17 +10,6 @@ namespace lq {
 
 namespace {
 
-// Pictures whose origin is not their centre: panels that place their text at their own
-// position put the origin near the top, where the title line goes.
-struct OriginOverride {
-  const char* name;
-  double x, y;
-};
-constexpr OriginOverride kOrigins[] = {
-    {"s_popup", 410, 40},
-    {"s_table8", 280, 70},
-};
-
 double attribute_number(const std::string& tag, const std::string& attr) {
   size_t pos = 0;
   while ((pos = tag.find(attr, pos)) != std::string::npos) {
@@ -51,12 +40,19 @@ bool read_svg_size(const std::string& svg_text, double& width, double& height) {
 }
 
 void PictureCatalog::add(const std::string& name, PictureInfo info) {
-  for (const auto& o : kOrigins)
-    if (name == o.name) {
-      info.origin_x = o.x;
-      info.origin_y = o.y;
-    }
+  if (auto o = origins_.find(name); o != origins_.end()) {
+    info.origin_x = o->second.first;
+    info.origin_y = o->second.second;
+  }
   pictures_[name] = std::move(info);
+}
+
+void PictureCatalog::set_origin(const std::string& name, double x, double y) {
+  origins_[name] = {x, y};
+  if (auto it = pictures_.find(name); it != pictures_.end()) {
+    it->second.origin_x = x;
+    it->second.origin_y = y;
+  }
 }
 
 const PictureInfo* PictureCatalog::find(const std::string& name) const {

@@ -19,6 +19,9 @@ class PictureCatalog {
   // are the frames of NAME. Sizes come from the svg width/height. Returns false if dir is unreadable.
   bool load_dir(const std::string& dir);
   void add(const std::string& name, PictureInfo info);
+  // The point of the picture placed at an element's position, when it is not the centre;
+  // kept for pictures added later too.
+  void set_origin(const std::string& name, double x, double y);
   const PictureInfo* find(const std::string& name) const;
   const std::map<std::string, PictureInfo>& all() const { return pictures_; }
   const std::string& dir() const { return dir_; }
@@ -26,6 +29,7 @@ class PictureCatalog {
  private:
   std::string dir_;
   std::map<std::string, PictureInfo> pictures_;
+  std::map<std::string, std::pair<double, double>> origins_;
 };
 
 // Width and height of an SVG document, read from its root element (0 when absent).

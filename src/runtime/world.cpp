@@ -3,26 +3,30 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace lq {
 
 World::World(const Registry& registry, const PictureCatalog& pictures, IniStorage storage,
-             Platform platform, Settings s)
-    : settings(std::move(s)),
-      registry_(registry),
+             Platform platform, unsigned seed)
+    : registry_(registry),
       pictures_(pictures),
       storage_(std::move(storage)),
       platform_(platform),
       draw_list_(*platform.metrics),
-      rng_(settings.seed) {}
+      rng_(seed) {}
 
 World::~World() = default;
 
 // The frame, in the order the game relies on:
 //   1. one-shot timers that run out fire;
 //   2. each pointer press goes to every element whose area holds the point (visible or
-//      not, not only the topmost), then each key pressed this frame to every element;
+//      not, not only the topmost), then each key pressed this frame to every element.
+//      Overlays (Element::modal) keep a press from every layer below theirs; within the
+//      top layer the press still reaches everything under it. Once the screen has changed
+//      in this frame, the presses still to come are dropped: they were aimed at a screen
+//      that is gone;
 //   3. every element runs its per-frame update;
 //   4. every visible element draws, lowest layer first; a few act while drawing;
 //   5. removed elements are flushed.
@@ -33,6 +37,7 @@ void World::run_frame(const FrameInput& input) {
   if (ended_) return;
   input_ = input;
   ++frame_count_;
+  const long long screen_changes_before = screen_changes_;
 
   // 1. timers
   size_t n = elements_.size();
@@ -47,12 +52,14 @@ void World::run_frame(const FrameInput& input) {
 
   // 2. clicks, then keys
   for (const Point& p : input_.presses) {
+    if (screen_changes_ != screen_changes_before || stopping()) break;
     current_press_ = p;
+    const int floor = press_floor(p);
     n = elements_.size();
     for (size_t i = 0; i < n && !stopping(); ++i) {
       Element* e = elements_[i].get();
       Rect r;
-      if (e->removed || !e->area(pictures_, r) || !r.contains(p.x, p.y)) continue;
+      if (e->removed || e->layer < floor || !e->area(pictures_, r) || !r.contains(p.x, p.y)) continue;
       e->on_click(*this);
       settle();
     }
@@ -94,6 +101,17 @@ void World::run_frame(const FrameInput& input) {
 
   // 5. flush
   flush_removed();
+  update_text_input();
+}
+
+// The system's text input (on a phone, its keyboard over the game) is on only while a text
+// field stands.
+void World::update_text_input() {
+  bool want = std::any_of(elements_.begin(), elements_.end(),
+                          [](const std::unique_ptr<Element>& e) { return !e->removed && e->wants_text; });
+  if (want == text_input_) return;
+  text_input_ = want;
+  if (platform_.display) platform_.display->set_text_input(want);
 }
 
 void World::settle() {
@@ -165,6 +183,7 @@ void World::apply_screen_change() {
   if (!layout) throw std::runtime_error("no such screen: " + pending_screen_);
   // The old screen ends for every element, long-lived ones included; then all but the
   // long-lived ones go.
+  ++screen_changes_;
   if (!screen_.empty()) {
     size_t n = elements_.size();
     for (size_t i = 0; i < n; ++i)
@@ -182,25 +201,29 @@ void World::apply_screen_change() {
   if (has_pending_screen_) apply_screen_change();
 }
 
-bool World::press_lies_on(std::string_view kind) const {
+int World::press_floor(const Point& p) const {
+  int floor = std::numeric_limits<int>::min();
   for (const auto& e : elements_) {
+    if (e->removed || e->modal == Element::Modal::None || e->layer <= floor) continue;
     Rect r;
-    if (!e->removed && e->is(kind) && e->area(pictures_, r) && r.contains(current_press_.x, current_press_.y))
-      return true;
+    if (e->modal == Element::Modal::Screen || (e->area(pictures_, r) && r.contains(p.x, p.y))) floor = e->layer;
   }
-  return false;
+  return floor;
 }
 
 void World::erase_last_typed() {
   if (typed_text.empty()) return;
-  auto end = typed_text.end();
-  auto it = end;
-  try {
-    utf8::prior(it, typed_text.begin());
-  } catch (const utf8::exception&) {
-    it = end - 1;  // a stray byte that is not UTF-8 goes alone
+  // The last character goes whole when the buffer ends in a well-formed one; otherwise only
+  // the stray byte at the end goes, and the letter before it stays.
+  const size_t size = typed_text.size();
+  size_t cut = 1;
+  for (size_t k = 2; k <= 4 && k <= size; ++k) {
+    auto first = typed_text.begin() + std::ptrdiff_t(size - k);
+    if (utf8::internal::is_trail(uint8_t(*first))) continue;
+    if (utf8::is_valid(first, typed_text.end()) && utf8::distance(first, typed_text.end()) == 1) cut = k;
+    break;
   }
-  typed_text.erase(it, end);
+  typed_text.erase(size - cut);
 }
 
 void World::end_game() { end_requested_ = true; }

@@ -2,7 +2,10 @@
 #pragma once
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "runtime/draw_list.h"
@@ -10,31 +13,23 @@
 #include "runtime/ini.h"
 #include "runtime/input.h"
 #include "runtime/pictures.h"
+#include "runtime/platform.h"
 #include "runtime/registry.h"
-#include "runtime/services.h"
-#include "shell/global_state.h"
 
 namespace lq {
-
-struct Settings {
-  bool debug_keys = false;
-  std::string store_url;
-  std::string analytics_id;
-  unsigned seed = 1;
-};
 
 // Everything the world talks to outside itself.
 struct Platform {
   Dialogs* dialogs = nullptr;
-  Services* services = nullptr;
   Display* display = nullptr;
   TextMetrics* metrics = nullptr;
 };
 
 class World {
  public:
+  // `seed` seeds every random choice, so that a run can be repeated.
   World(const Registry& registry, const PictureCatalog& pictures, IniStorage storage, Platform platform,
-        Settings settings);
+        unsigned seed = 1);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -56,6 +51,14 @@ class World {
   template <class T>
   T* find(std::string_view kind) const {
     return dynamic_cast<T*>(find(kind));
+  }
+  // The first live element of type T, whatever its kind.
+  template <class T>
+  T* find_first() const {
+    for (const auto& e : elements_)
+      if (!e->removed)
+        if (auto* t = dynamic_cast<T*>(e.get())) return t;
+    return nullptr;
   }
   Element* find_nth(std::string_view kind, int index) const;
   bool exists(std::string_view kind) const { return find(kind) != nullptr; }
@@ -80,23 +83,37 @@ class World {
   const FrameInput& input() const { return input_; }
   // The press being delivered, while click handlers run.
   const Point& current_press() const { return current_press_; }
-  // Whether the press being delivered lies on an element of `kind` (an overlay above the clicked one).
-  bool press_lies_on(std::string_view kind) const;
   bool key_pressed(int code) const { return input_.pressed.count(code) > 0; }
   bool key_held(int code) const { return input_.held.count(code) > 0; }
   std::string typed_text;  // every printable character typed on a physical keyboard
   // What a Backspace does to the buffer: one character (code point) goes, not one byte.
   void erase_last_typed();
 
+  // ---- what the game installs ---------------------------------------------------------
+  // The game keeps its own state beside the world: one object per type, owned by the game,
+  // installed before the first frame and found by type.
+  template <class T>
+  void install(T& context) {
+    for (auto& [type, ptr] : contexts_)
+      if (type == typeid(T)) {
+        ptr = &context;
+        return;
+      }
+    contexts_.emplace_back(typeid(T), &context);
+  }
+  template <class T>
+  T& context() const {
+    for (const auto& [type, ptr] : contexts_)
+      if (type == typeid(T)) return *static_cast<T*>(ptr);
+    throw std::logic_error(std::string("nothing installed of type ") + typeid(T).name());
+  }
+
   // ---- the rest -------------------------------------------------------------------------
-  GlobalState global;
-  Settings settings;
   long long frame_count() const { return frame_count_; }
   const Registry& registry() const { return registry_; }
   const PictureCatalog& pictures() const { return pictures_; }
   IniStorage& storage() { return storage_; }
   Dialogs& dialogs() { return *platform_.dialogs; }
-  Services& services() { return *platform_.services; }
   Display& display() { return *platform_.display; }
   TextMetrics& metrics() { return *platform_.metrics; }
   const DrawList& draw_list() const { return draw_list_; }
@@ -114,6 +131,9 @@ class World {
 
  private:
   void flush_removed();
+  void update_text_input();
+  // The lowest layer a press at p may reach, given the overlays standing.
+  int press_floor(const Point& p) const;
   bool stopping() const { return ended_; }
 
   const Registry& registry_;
@@ -125,6 +145,8 @@ class World {
   std::string pending_screen_;
   bool has_pending_screen_ = false;
   bool end_requested_ = false;
+  long long screen_changes_ = 0;
+  bool text_input_ = false;
   bool ended_ = false;
   long long frame_count_ = 0;
   uint64_t next_id_ = 1;
@@ -132,6 +154,7 @@ class World {
   Point current_press_;
   DrawList draw_list_;
   std::mt19937 rng_;
+  std::vector<std::pair<std::type_index, void*>> contexts_;
 };
 
 }  // namespace lq

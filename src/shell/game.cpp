@@ -3,8 +3,9 @@
 #include "achievements/awards.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
-#include "quiz/controller.h"
+#include "quiz/kinds.h"
 #include "runtime/registry.h"
+#include "runtime/world.h"
 #include "shell/navigation.h"
 
 namespace lq {
@@ -15,7 +16,16 @@ void register_game(Registry& registry) {
   register_hint_kinds(registry);
   register_level_kinds(registry);
   register_achievement_kinds(registry);
-  register_screens(registry);
+  register_shell_screens(registry);
+  register_level_screens(registry);
+  register_quiz_screens(registry);
+}
+
+void Game::install(World& world) {
+  world.install(global);
+  world.install(settings);
+  world.install(toasts);
+  world.install(services);
 }
 
 }  // namespace lq

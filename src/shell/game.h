@@ -1,10 +1,26 @@
-// The whole game's names, registered folder by folder.
+// The game itself: its names, registered folder by folder, and the state it keeps beside
+// the world (installed into it before the first frame).
 #pragma once
+#include "achievements/awards.h"
+#include "services/services.h"
+#include "shell/global_state.h"
+#include "shell/settings.h"
 
 namespace lq {
 
 class Registry;
+class World;
 
 void register_game(Registry& registry);
+
+struct Game {
+  GlobalState global;
+  Settings settings;
+  ToastQueue toasts;
+  Services services;
+
+  // Makes each part reachable from the world by its type.
+  void install(World& world);
+};
 
 }  // namespace lq

@@ -2,6 +2,7 @@
 // achievement flags. Every element reads and writes it in place.
 #pragma once
 #include "runtime/fields.h"
+#include "runtime/world.h"
 
 namespace lq {
 
@@ -32,5 +33,8 @@ struct GlobalState {
   static const FieldList<GlobalState>& fields();
   int* flag(const char* name);  // an int field by name, or null
 };
+
+// The game-wide state of the world's game.
+inline GlobalState& global(World& world) { return world.context<GlobalState>(); }
 
 }  // namespace lq

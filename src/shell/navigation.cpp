@@ -2,13 +2,13 @@
 
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
+#include "services/services.h"
+#include "shell/settings.h"
 #include "shell/system.h"
 
 namespace lq {
 
 void NavButton::on_click(World& world) {
-  // A tap on an open description popup closes it; it does not also open the card below.
-  if (world.press_lies_on("o_table7")) return;
   if (!to.empty()) world.goto_screen(to);
 }
 
@@ -21,7 +21,7 @@ void o_exit::on_click(World& world) {
   if (sys && sys->google_play == 1) {
     bool yes = world.dialogs().ask(
         world, "Оставьте отзыв в Google Play, если Вам понравилась игра. Вы делаете нас лучше!");
-    if (yes) world.services().open_url(world.settings.store_url);
+    if (yes) services(world).store->open_url(settings(world).store_url);
     sys->google_play = 0;
   }
   world.end_game();
@@ -81,6 +81,7 @@ void o_table7::on_create(World&) {
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 4.0;
   layer = 60;
+  modal = Modal::Area;  // a tap on it closes it, and opens nothing below
 }
 
 void o_table7::on_click(World& world) { world.remove(this); }

@@ -64,6 +64,6 @@ struct o_eng : Element {
 };
 
 void register_shell_kinds(Registry& registry);
-void register_screens(Registry& registry);
+void register_shell_screens(Registry& registry);
 
 }  // namespace lq

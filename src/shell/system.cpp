@@ -4,12 +4,15 @@
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "save/profile.h"
+#include "services/services.h"
+#include "shell/global_state.h"
+#include "shell/settings.h"
 
 namespace lq {
 
 void o_system::on_create(World& world) {
   long_lived = true;
-  world.global.reset();
+  global(world).reset();
   dost_true = 1;
   google_play = 1;
   set_timer(1.5);
@@ -17,9 +20,8 @@ void o_system::on_create(World& world) {
 
 // The store services, then analytics, once, a moment after the start.
 void o_system::on_timer(World& world) {
-  world.services().start_store();
-  world.services().start_analytics(world.settings.analytics_id, 0);
-  services_started = 1;
+  services(world).store->start_store();
+  services(world).analytics->start_analytics(settings(world).analytics_id, 0);
 }
 
 const char* back_key_target(const std::string& screen) {
@@ -55,11 +57,10 @@ void o_system::on_background(World& world) { save_profile(world); }
 void o_system::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("dost_true", &o_system::dost_true));
   f.push_back(field<Element>("google_play", &o_system::google_play));
-  f.push_back(field<Element>("services_started", &o_system::services_started));
 }
 
 void o_initialize::on_create(World& world) {
-  GlobalState& g = world.global;
+  GlobalState& g = global(world);
   g.display_width = 1;
   g.display_height = 1;
   Display& d = world.display();

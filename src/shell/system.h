@@ -1,7 +1,5 @@
 // The system element and the start-up element.
 #pragma once
-#include <deque>
-
 #include "runtime/element.h"
 
 namespace lq {
@@ -11,12 +9,6 @@ namespace lq {
 struct o_system : Element {
   int dost_true = 1;    // the three-purchases award is still to be attempted
   int google_play = 1;  // the store-rating question is still to be asked
-  int services_started = 0;
-  struct WaitingToast {
-    int picture;  // 120..131
-    int coins;
-  };
-  std::deque<WaitingToast> toast_queue;  // paid awards whose toast waits its turn
 
   void on_create(World& world) override;
   void on_timer(World& world) override;

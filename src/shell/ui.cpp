@@ -1,6 +1,7 @@
 #include "shell/ui.h"
 
 #include "runtime/world.h"
+#include "shell/global_state.h"
 
 namespace lq {
 
@@ -34,7 +35,7 @@ void TextElement::own_fields(ElementFields& f) const { f.push_back(field<Element
 
 void MoneyDisplay::on_draw(World& world, Canvas& canvas) {
   if (coin) canvas.picture("s_coin", 0, x, y, 1, 1, alpha);
-  std::string text = std::to_string(world.global.money);
+  std::string text = std::to_string(global(world).money);
   double h = world.metrics().line_height("f_shop");
   canvas.text("f_shop", x + 28, y - h / 2, text, Align::Left, colors::kInk, alpha);
 }
@@ -44,5 +45,33 @@ void BackButton::on_click(World& world) {
 }
 
 void BackButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("to", &BackButton::to)); }
+
+namespace layout {
+
+void background(World& w, const char* picture) {
+  Element* bg = w.create("o_bg", kRoomWidth / 2.0, kRoomHeight / 2.0);
+  bg->picture = picture;
+  bg->layer = -100;
+}
+
+TextElement* text(World& w, const char* kind, double x, double y, const std::string& s, const char* font,
+                  Color color) {
+  auto* t = w.create<TextElement>(kind, x, y);
+  t->text = s;
+  t->font = font;
+  t->color = color;
+  return t;
+}
+
+void title(World& w, const std::string& s) { text(w, "o_title", kRoomWidth / 2.0, 24, s, "f_dost", colors::kInk); }
+
+void back(World& w, const char* to) {
+  auto* b = w.create<BackButton>("o_back", kBackX, kBackY);
+  b->to = to;
+}
+
+void money(World& w, double x, double y) { w.create("o_money", x, y); }
+
+}  // namespace layout
 
 }  // namespace lq

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/element.h"
+#include "shell/style.h"
 
 namespace lq {
 
@@ -43,5 +44,16 @@ struct BackButton : Element {
   void on_click(World& world) override;
   void own_fields(ElementFields& f) const override;
 };
+
+// Building blocks of the screens' layouts, shared by every folder that lays one out.
+namespace layout {
+constexpr double kBackX = 50, kBackY = 48;  // the back arrow, top left
+void background(World& w, const char* picture = "s_bg");
+TextElement* text(World& w, const char* kind, double x, double y, const std::string& s, const char* font,
+                  Color color);
+void title(World& w, const std::string& s);  // the screen's heading, top centre
+void back(World& w, const char* to);         // a back arrow to `to`
+void money(World& w, double x = 930, double y = 48);
+}  // namespace layout
 
 }  // namespace lq

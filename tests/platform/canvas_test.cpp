@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/sdl_canvas.h"
+#include "shell/style.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ class Canvas : public ::testing::Test {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     pictures_.load_dir(LITQUIZ_BUILD_ASSETS);
-    fonts_ = std::make_unique<lq::FontCache>((std::filesystem::path(LITQUIZ_BUILD_ASSETS) / "fonts").string());
+    fonts_ = std::make_unique<lq::FontCache>((std::filesystem::path(LITQUIZ_BUILD_ASSETS) / "fonts").string(),
+                                             lq::game_fonts());
     metrics_ = std::make_unique<lq::TtfMetrics>(*fonts_);
-    canvas_ = std::make_unique<lq::SdlCanvas>(renderer_, pictures_, *fonts_, *metrics_);
+    canvas_ = std::make_unique<lq::SdlCanvas>(renderer_, pictures_, *fonts_, *metrics_, lq::colors::kBars);
     canvas_->set_output(1920, 1080);
   }
   ~Canvas() override {
@@ -91,6 +93,26 @@ TEST_F(Canvas, OpaqueBackgroundCoversTheOutput) {
   Uint32 p = pixel(960, 540);
   EXPECT_EQ(p >> 24, 0xFFu) << "the paper is fully opaque";
   EXPECT_GT((p >> 16) & 0xFF, 0xC0u) << "and light";
+}
+
+// A resize sweep opens no more fonts than one per face and size in use: the sizes of an old
+// scale are given up and their fonts reused for the new one.
+TEST_F(Canvas, ResizeSweepKeepsTheOpenFontsBounded) {
+  auto draw_texts = [&] {
+    canvas_->begin_frame();
+    canvas_->text("font0", 100, 100, "Мороз и солнце", lq::Align::Left, lq::colors::kInk, 1);
+    canvas_->text("f_dost", 512, 20, "Уровень 1", lq::Align::Center, lq::colors::kSepia, 1);
+    canvas_->text("f_time", 170, 48, "20", lq::Align::Center, lq::colors::kPaper, 1);
+  };
+  canvas_->set_output(1024, 576);
+  draw_texts();
+  const int after_one = fonts_->open_fonts();
+  for (int w = 640; w <= 1920; w += 37) {
+    canvas_->set_output(w, w * 9 / 16);
+    draw_texts();
+  }
+  EXPECT_GT(after_one, 0);
+  EXPECT_LE(fonts_->open_fonts(), after_one + 3) << "one font a face and size in use, not one a size ever seen";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "runtime/world.h"
+#include "shell/style.h"
+#include "support.h"
 
 namespace {
 
@@ -50,12 +52,6 @@ struct Probe : Element {
   }
 };
 
-class StubDialogs : public lq::Dialogs {
- public:
-  bool ask(World&, const std::string&) override { return false; }
-  void message(World&, const std::string&) override {}
-};
-
 lq::FrameInput press(double x, double y) {
   lq::FrameInput in;
   in.presses.push_back({x, y});
@@ -83,7 +79,7 @@ class FrameTest : public ::testing::Test {
     pictures.add("s_box", {100, 100, 50, 50, {}});
     pictures.add("s_wide", {200, 50, 100, 25, {}});
     world = std::make_unique<World>(registry, pictures, lq::IniStorage("/nonexistent-litquiz"),
-                                    lq::Platform{&dialogs, &services, &display, &metrics}, lq::Settings{});
+                                    lq::Platform{&dialogs, &display, &metrics});
   }
 
   void add_probe(const std::string& kind, const std::string& family = "") {
@@ -106,10 +102,9 @@ class FrameTest : public ::testing::Test {
   lq::Registry registry;
   lq::PictureCatalog pictures;
   std::map<std::string, std::vector<std::string>> content;  // screen -> kinds its layout creates
-  StubDialogs dialogs;
-  lq::Services services;
-  lq::Display display;
-  lq::ApproxMetrics metrics;
+  lq::test::StubDialogs dialogs;
+  lq::test::StubDisplay display;
+  lq::ApproxMetrics metrics{lq::game_fonts()};
   std::unique_ptr<World> world;
 };
 
@@ -371,6 +366,135 @@ TEST_F(FrameTest, EndGameRunsGameEndForEveryElementAndStopsTheFrame) {
   world->run_frame(key(lq::keys::kEnter));
   EXPECT_TRUE(log().empty()) << "no frame runs after the end";
   EXPECT_EQ(world->frame_count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Overlays keep presses from the layers below them; within the top layer every element
+// under the press still gets it (two stacked popups both close on one tap).
+TEST_F(FrameTest, OverlaysKeepPressesFromTheLayersBelow) {
+  make("a", 100, 100, "s_box");                                // layer 0, under the overlays
+  make("a", 20, 20, "s_box");                                  // layer 0, partly beside them
+  Element* pop1 = make("b", 100, 100, "s_box");                // an overlay over a
+  Element* pop2 = make("c", 100, 100, "s_box");                // a second one, stacked
+  Element* top = make("d", 180, 180, "s_box");                 // a button drawn over the overlays
+  Element* wall = make("other", 600, 400, "s_box");            // a screen-wide overlay, elsewhere
+  pop1->layer = pop2->layer = 10;
+  pop1->modal = pop2->modal = Element::Modal::Area;
+  top->layer = 11;
+  wall->layer = 5;
+  struct Case {
+    const char* what;
+    Element::Modal wall_modal;
+    double x, y;
+    Log clicked;
+  } cases[] = {
+      {"on the stacked overlays", Element::Modal::None, 100, 100, {"b.click", "c.click"}},
+      {"on a button over them", Element::Modal::None, 140, 140, {"b.click", "c.click", "d.click"}},
+      {"beside the overlays", Element::Modal::None, 10, 10, {"a.click"}},
+      {"a screen-wide overlay elsewhere", Element::Modal::Screen, 600, 400, {"other.click"}},
+      {"it holds back what is under it", Element::Modal::Screen, 60, 60, {"b.click", "c.click"}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    wall->modal = tc.wall_modal;
+    log().clear();
+    world->run_frame(press(tc.x, tc.y));
+    Log clicks;
+    for (const auto& line : log())
+      if (line.ends_with(".click")) clicks.push_back(line);
+    EXPECT_EQ(clicks, tc.clicked);
+  }
+  // Behind a screen-wide overlay nothing of a lower layer answers anywhere.
+  wall->modal = Element::Modal::Screen;
+  log().clear();
+  world->run_frame(press(20, 20));
+  EXPECT_EQ(std::count(log().begin(), log().end(), "a.click"), 0);
+}
+
+// A double tap on a button that changes the screen: the second press was aimed at the old
+// screen and must not land on the new one.
+TEST_F(FrameTest, PressesAfterAScreenChangeInTheFrameAreDropped) {
+  content["r_one"] = {"a"};
+  content["r_two"] = {"b"};
+  world->goto_screen("r_one");
+  world->apply_screen_change();
+  Element* a = world->find("a");
+  a->picture = "s_box";
+  a->x = a->y = 100;
+  script.on["a.click"] = [](World& w, Element&) { w.goto_screen("r_two"); };
+  script.on["b.create"] = [](World&, Element& b) {
+    b.picture = "s_box";
+    b.x = b.y = 100;
+  };
+  lq::FrameInput in = press(100, 100);
+  in.presses.push_back({100, 100});
+  log().clear();
+  world->run_frame(in);
+  EXPECT_EQ(world->screen(), "r_two");
+  EXPECT_EQ(std::count(log().begin(), log().end(), "b.click"), 0);
+  // Keys of the frame still arrive.
+  world->run_frame(key(lq::keys::kEnter));
+  EXPECT_EQ(std::count(log().begin(), log().end(), "b.key13"), 1);
+  log().clear();
+  world->run_frame(press(100, 100));
+  EXPECT_EQ(std::count(log().begin(), log().end(), "b.click"), 1) << "the next frame's press lands";
+}
+
+// The system's text input is on only while a text field stands.
+TEST_F(FrameTest, TextInputOnlyWhileATextFieldStands) {
+  world->run_frame({});
+  EXPECT_FALSE(display.text_input);
+  EXPECT_EQ(display.text_input_changes, 0);
+  Element* field = make("a");
+  field->wants_text = true;
+  world->run_frame({});
+  EXPECT_TRUE(display.text_input);
+  world->run_frame({});
+  EXPECT_EQ(display.text_input_changes, 1) << "told once, not every frame";
+  world->remove(field);
+  world->run_frame({});
+  EXPECT_FALSE(display.text_input);
+  EXPECT_EQ(display.text_input_changes, 2);
+}
+
+// Backspace takes the last character whole; a stray byte at the end goes alone.
+TEST_F(FrameTest, BackspaceTakesOneCharacterOrOneStrayByte) {
+  struct Case {
+    std::string before, after;
+  } cases[] = {
+      {"", ""},
+      {"ab", "a"},
+      {"да", "д"},
+      {"ё", ""},
+      {"д\x80", "д"},        // a stray continuation byte after a good letter
+      {"д\xff", "д"},
+      {"x\xd0", "x"},        // a letter cut short
+      {"\xb0\xb0", "\xb0"},
+      {"a\xf0\x9f\x98\x80", "a"},  // four bytes, one character
+      {"\xf0\x9f\x98", "\xf0\x9f"},
+  };
+  for (const auto& tc : cases) {
+    world->typed_text = tc.before;
+    world->erase_last_typed();
+    EXPECT_EQ(world->typed_text, tc.after) << "from " << testing::PrintToString(tc.before);
+  }
+}
+
+struct Context {
+  int value = 0;
+};
+
+TEST_F(FrameTest, InstalledContextsAreFoundByType) {
+  EXPECT_THROW(world->context<Context>(), std::logic_error);
+  Context c{7};
+  world->install(c);
+  EXPECT_EQ(world->context<Context>().value, 7);
+  Context d{9};
+  world->install(d);
+  EXPECT_EQ(&world->context<Context>(), &d) << "installing again replaces";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/dump.h"
 #include "content/poem_bank.h"
 
@@ -96,7 +98,9 @@ TEST(PoemBank, EveryItemHasTheFormOfTheBank) {
       for (size_t l = 0; l < lines.size(); ++l) {
         EXPECT_LE(code_points(lines[l]), 61u) << lines[l];
         EXPECT_FALSE(lines[l].empty());
-        if (l > 0) EXPECT_EQ(lines[l][0], ' ') << "a line after # starts with a blank";
+        if (l > 0) {
+          EXPECT_EQ(lines[l][0], ' ') << "a line after # starts with a blank";
+        }
         EXPECT_NE(lines[l].size() > 1 ? lines[l][1] : 'x', ' ') << "one blank only";
       }
       std::set<std::string> distinct;
@@ -142,12 +146,29 @@ TEST(PoemBank, FiftyFiftyMostlyBlanksTheOtherParity) {
   EXPECT_GT(other_parity * 2, total);
 }
 
-TEST(ContentDump, ListsEveryPoemLevelInItsForm) {
-  std::string json = lq::dump_content_json();
-  EXPECT_NE(json.find("\"poem\""), std::string::npos);
-  EXPECT_NE(json.find("\"screen\": \"r_vopros18\""), std::string::npos);
-  EXPECT_NE(json.find("\"lvl_next\": 18"), std::string::npos);
-  EXPECT_NE(json.find("\"blanked\""), std::string::npos);
+// The dump is the bank, level by level and item by item, in its documented form.
+TEST(ContentDump, PoemSectionIsTheBank) {
+  auto doc = nlohmann::json::parse(lq::dump_content_json());
+  const auto& poem = doc.at("poem");
+  const auto bank = lq::poem_bank();
+  ASSERT_EQ(poem.size(), bank.size());
+  for (size_t l = 0; l < bank.size(); ++l) {
+    const auto& level = poem[l];
+    SCOPED_TRACE(bank[l].screen);
+    EXPECT_EQ(level.at("level").get<int>(), bank[l].level);
+    EXPECT_EQ(level.at("screen").get<std::string>(), bank[l].screen);
+    EXPECT_EQ(level.at("lvl_next").get<int>(), bank[l].lvl_next);
+    const auto& items = level.at("items");
+    ASSERT_EQ(items.size(), bank[l].items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const lq::PoemItem& want = bank[l].items[i];
+      EXPECT_EQ(items[i].at("text").get<std::string>(), want.text);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(items[i].at("choices")[k].get<std::string>(), want.choices[k]);
+      EXPECT_EQ(items[i].at("correct").get<int>(), want.correct);
+      EXPECT_EQ(items[i].at("blanked")[0].get<int>(), want.blanked[0]);
+      EXPECT_EQ(items[i].at("blanked")[1].get<int>(), want.blanked[1]);
+    }
+  }
 }
 
 }  // namespace

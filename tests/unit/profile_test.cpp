@@ -6,14 +6,18 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "save/profile.h"
 #include "shell/game.h"
 #include "shell/system.h"
+#include "support.h"
 
 namespace {
 
@@ -28,41 +32,24 @@ const std::vector<std::string> kKeys = {
     "mon",          "steam_talmin",  "steam_brimzov",   "steam_liventsov", "steam_goransky",
 };
 
-class StubDialogs : public lq::Dialogs {
- public:
-  bool ask(lq::World&, const std::string&) override { return false; }
-  void message(lq::World&, const std::string&) override {}
-};
+// The counts; every other key is a flag.
+const std::set<std::string> kCounts = {"money", "money_curr", "time_curr", "next",
+                                       "otvet_all", "otvet_pod", "shop", "podsk"};
+
+// A value unlike the key's default that the key may hold: a distinct count, or the flag
+// turned over.
+int stored_value(size_t i) {
+  if (kCounts.count(kKeys[i])) return 101 + int(i) * 3;
+  return kKeys[i] == "steam" || kKeys[i] == "dost_true" || kKeys[i] == "google_play" ? 0 : 1;
+}
 
 class ProfileTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    registry_ = new lq::Registry;
-    lq::register_game(*registry_);
-    pictures_ = new lq::PictureCatalog;
-    ASSERT_TRUE(pictures_->load_dir(LITQUIZ_SOURCE_ASSETS));
-  }
-  static void TearDownTestSuite() {
-    delete registry_;
-    delete pictures_;
-  }
-
-  ProfileTest() {
-    std::string t = (fs::temp_directory_path() / "litquiz-profile-XXXXXX").string();
-    dir_ = ::mkdtemp(t.data());
-  }
-  ~ProfileTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   // A new run of the game on the test's data folder.
-  std::unique_ptr<lq::World> start() {
-    auto w = std::make_unique<lq::World>(*registry_, *pictures_, lq::IniStorage(dir_.string()),
-                                         lq::Platform{&dialogs_, &services_, &display_, &metrics_},
-                                         lq::Settings{});
-    lq::start_game(*w);
-    return w;
+  std::unique_ptr<lq::test::GameFixture> start() {
+    auto g = std::make_unique<lq::test::GameFixture>(dir_.path());
+    g->start();
+    return g;
   }
 
   // A stored field by its key: two live on o_system, the rest in the game-wide state.
@@ -72,7 +59,7 @@ class ProfileTest : public ::testing::Test {
       auto* sys = w.find("o_system");
       v = lq::find_field(sys->all_fields(), key)->get(*sys);
     } else {
-      v = lq::find_field(lq::GlobalState::fields(), key)->get(w.global);
+      v = lq::find_field(lq::GlobalState::fields(), key)->get(global(w));
     }
     return int(lq::as_number(v));
   }
@@ -81,31 +68,18 @@ class ProfileTest : public ::testing::Test {
       auto* sys = w.find("o_system");
       ASSERT_TRUE(lq::find_field(sys->all_fields(), key)->set(*sys, double(value)));
     } else {
-      ASSERT_TRUE(lq::find_field(lq::GlobalState::fields(), key)->set(w.global, double(value)));
+      ASSERT_TRUE(lq::find_field(lq::GlobalState::fields(), key)->set(global(w), double(value)));
     }
   }
 
-  std::string profile_text() const {
-    std::ifstream in(dir_ / "global.ini", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string profile_text() const { return dir_.read("global.ini"); }
 
-  static lq::Registry* registry_;
-  static lq::PictureCatalog* pictures_;
-  fs::path dir_;
-  StubDialogs dialogs_;
-  lq::Services services_;
-  lq::Display display_;
-  lq::ApproxMetrics metrics_;
+  lq::test::TempDir dir_;
 };
 
-lq::Registry* ProfileTest::registry_ = nullptr;
-lq::PictureCatalog* ProfileTest::pictures_ = nullptr;
-
 TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
-  auto w = start();
+  auto g = start();
+  lq::World* w = &g->world();
   EXPECT_EQ(w->screen(), "r_menu");
   struct Row {
     const char* key;
@@ -123,16 +97,19 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
 TEST_F(ProfileTest, EveryStoredFieldComesBackAfterARestart) {
   ASSERT_EQ(kKeys.size(), 29u);
   {
-    auto w = start();
-    for (size_t i = 0; i < kKeys.size(); ++i) set(*w, kKeys[i], 101 + int(i) * 3);
+    auto g = start();
+  lq::World* w = &g->world();
+    for (size_t i = 0; i < kKeys.size(); ++i) set(*w, kKeys[i], stored_value(i));
     ASSERT_TRUE(lq::save_profile(*w));
   }
-  auto w = start();
-  for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(get(*w, kKeys[i]), 101 + int(i) * 3) << kKeys[i];
+  auto g = start();
+  lq::World* w = &g->world();
+  for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(get(*w, kKeys[i]), stored_value(i)) << kKeys[i];
 }
 
 TEST_F(ProfileTest, KeysAreWrittenInTheirOrderUnderGlobal) {
-  auto w = start();
+  auto g = start();
+  lq::World* w = &g->world();
   set(*w, "money", 250);
   ASSERT_TRUE(lq::save_profile(*w));
   std::istringstream in(profile_text());
@@ -157,7 +134,7 @@ TEST_F(ProfileTest, KeysAreWrittenInTheirOrderUnderGlobal) {
 
 TEST_F(ProfileTest, HandEditedProfileKeepsGoodKeysAndDefaultsBadOnes) {
   {
-    std::ofstream out(dir_ / "global.ini", std::ios::binary);
+    std::ofstream out(dir_.file("global.ini"), std::ios::binary);
     out << "\xEF\xBB\xBF; edited by hand\r\n"
            "\x80\x81\xfe\xff garbage line\r\n"
            "[GLOBAL]\r\n"
@@ -168,6 +145,9 @@ TEST_F(ProfileTest, HandEditedProfileKeepsGoodKeysAndDefaultsBadOnes) {
            "otvet_pod=99999999999\r\n"
            "pero=\r\n"
            "shop=-2\r\n"
+           "time_curr=0\r\n"
+           "dt2=2\r\n"
+           "podsk=-1\r\n"
            "lamp=1.0\r\n"
            "dt=1e400\r\n"
            "book3=\"1\"\r\n"
@@ -175,40 +155,87 @@ TEST_F(ProfileTest, HandEditedProfileKeepsGoodKeysAndDefaultsBadOnes) {
            "\xd0\x9f\xff=3\r\n"
            "google_play=0\r\n";
   }
-  auto w = start();
+  auto g = start();
+  lq::World* w = &g->world();
   struct Row {
     const char* key;
     int value;
   } rows[] = {{"money", 250}, {"money_curr", 10}, {"time_curr", 20}, {"next", 4},   {"otvet_pod", 5},
-              {"pero", 0},    {"shop", -2},       {"lamp", 1},       {"dt", 0},     {"book3", 1},
-              {"steam", 1},   {"google_play", 0}, {"dost_true", 1},  {"book", 0}};
+              {"pero", 0},    {"shop", 0},        {"lamp", 1},       {"dt", 0},     {"book3", 1},
+              {"steam", 1},   {"google_play", 0}, {"dost_true", 1},  {"book", 0},   {"dt2", 0},
+              {"podsk", 0}};
   for (const auto& r : rows) EXPECT_EQ(get(*w, r.key), r.value) << r.key;
 }
 
-TEST(BackKey, TargetTable) {
-  struct Row {
-    std::string from;
-    const char* to;
+// Values out of their range read as their defaults: a flag is 0 or 1, a count is never
+// negative, a question has at least a second. Each of these once broke a level.
+TEST_F(ProfileTest, OutOfRangeValuesReadAsDefaults) {
+  struct Case {
+    const char* line;
+    const char* key;
+    int value;
+  } cases[] = {
+      {"time_curr=0", "time_curr", 20},   // a level complete with no answer
+      {"time_curr=-3", "time_curr", 20},
+      {"time_curr=1", "time_curr", 1},
+      {"pero=2", "pero", 0},              // a level impossible to lose
+      {"time_del=5", "time_del", 0},
+      {"money=-100", "money", 0},
+      {"next=-1", "next", 1},
+      {"otvet_pod=-7", "otvet_pod", 5},
+      {"book2=-1", "book2", 0},
+      {"dost_true=3", "dost_true", 1},
+      {"money=2000000001", "money", 0},
+      {"money=2000000000", "money", 2000000000},
   };
-  std::vector<Row> rows = {{"r_choose", "r_menu"},   {"r_choose2", "r_choose"}, {"r_shop", "r_menu"},
-                           {"r_dostijenie", "r_menu"}, {"r_menu", nullptr},     {"r_init", nullptr},
-                           {"r_rejim3", nullptr},    {"r_rejim", nullptr},      {"r_prejim2", nullptr},
-                           {"", nullptr}};
-  for (lq::Mode mode : {lq::Mode::Poem, lq::Mode::Typed, lq::Mode::Portrait})
-    for (int level = 1; level <= 18; ++level) rows.push_back({lq::level_screen(mode, level), nullptr});
-  for (const auto& r : rows) {
-    const char* to = lq::back_key_target(r.from);
-    if (r.to)
-      EXPECT_STREQ(to, r.to) << r.from;
-    else
-      EXPECT_EQ(to, nullptr) << r.from << " -> " << (to ? to : "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    dir_.write("global.ini", std::string("[GLOBAL]\n") + c.line + "\n");
+    auto g = start();
+    EXPECT_EQ(get(g->world(), c.key), c.value);
+  }
+}
+
+// A profile that is there but cannot be read is never written over: the run plays from the
+// defaults in memory, and the file keeps the player's progress for a later run.
+TEST_F(ProfileTest, UnreadableProfileIsLeftUntouched) {
+  const std::string progress = "[GLOBAL]\nmoney=500\n";
+  std::string target = dir_.file("progress.ini");
+  dir_.write("progress.ini", progress);
+  bool as_root = ::geteuid() == 0;
+  if (as_root) {
+    // Root reads through any permission: a link that loops cannot be read by anyone.
+    fs::create_symlink("global.ini", dir_.file("global.ini"));
+  } else {
+    fs::rename(target, dir_.file("global.ini"));
+    fs::permissions(dir_.file("global.ini"), fs::perms::none);
+  }
+  testing::internal::CaptureStderr();
+  {
+    auto g = start();
+    EXPECT_EQ(global(g->world()).money, 0) << "defaults in memory";
+    global(g->world()).money = 40;
+    EXPECT_FALSE(lq::save_profile(g->world()));
+    g->show("r_choose");  // the end of a screen saves
+    g->show("r_menu");
+    g->world().end_game();
+    g->world().settle();
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("global.ini"), std::string::npos) << said;
+  EXPECT_EQ(said.find("global.ini", said.find("global.ini") + 20), std::string::npos) << "said once: " << said;
+  if (as_root) {
+    EXPECT_TRUE(fs::is_symlink(dir_.file("global.ini"))) << "the link is still there";
+  } else {
+    fs::permissions(dir_.file("global.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir_.read("global.ini"), progress);
   }
 }
 
 TEST_F(ProfileTest, BackKeyWalksBackToTheMenuAndStops) {
-  auto w = start();
-  w->goto_screen("r_choose2");
-  w->apply_screen_change();
+  auto g = start();
+  lq::World* w = &g->world();
+  g->show("r_choose2");
   lq::FrameInput back;
   back.pressed.insert(lq::keys::kBackspace);
   back.held.insert(lq::keys::kBackspace);

@@ -8,70 +8,50 @@
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "shell/game.h"
+#include "shell/navigation.h"
 #include "shell/system.h"
+#include "shell/ui.h"
+#include "support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct NoDialogs : lq::Dialogs {
-  bool ask(lq::World&, const std::string&) override { return false; }
-  void message(lq::World&, const std::string&) override {}
-};
-
 class Screens : public ::testing::Test {
  protected:
-  Screens() {
-    lq::register_game(registry_);
-    pictures_.load_dir(LITQUIZ_SOURCE_ASSETS);
-    std::string t = (fs::temp_directory_path() / "litquiz-screens-XXXXXX").string();
-    dir_ = ::mkdtemp(t.data());
-    world_ = std::make_unique<lq::World>(registry_, pictures_, lq::IniStorage(dir_),
-                                         lq::Platform{&dialogs_, &services_, &display_, &metrics_}, lq::Settings{});
-    lq::start_game(*world_);
-  }
-  ~Screens() override {
-    world_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  Screens() { game_.start(); }
   void show(const std::string& screen) {
-    world_->goto_screen(screen);
-    world_->apply_screen_change();
-    world_->run_frame({});
+    game_.show(screen);
+    game_.frame();
   }
+  lq::World& world() { return game_.world(); }
+  const lq::PictureCatalog& pictures() const { return lq::test::source_assets().pictures(); }
+  const lq::Registry& registry() const { return lq::test::source_assets().registry(); }
 
-  lq::Registry registry_;
-  lq::PictureCatalog pictures_;
-  NoDialogs dialogs_;
-  lq::Services services_;
-  lq::Display display_;
-  lq::ApproxMetrics metrics_;
-  std::string dir_;
-  std::unique_ptr<lq::World> world_;
+  lq::test::GameFixture game_;
 };
 
 TEST_F(Screens, EveryPictureShownExistsAndEveryScreenHasAWayOn) {
-  for (const auto& screen : registry_.screen_names()) {
+  for (const auto& screen : registry().screen_names()) {
     if (screen == "r_init") continue;
     SCOPED_TRACE(screen);
     show(screen);
-    EXPECT_EQ(world_->screen(), screen);
-    for (const auto& e : world_->elements()) {
+    EXPECT_EQ(world().screen(), screen);
+    for (const auto& e : world().elements()) {
       if (e->removed || e->picture.empty()) continue;
-      EXPECT_NE(pictures_.find(e->picture), nullptr) << e->kind << " shows " << e->picture;
+      EXPECT_NE(pictures().find(e->picture), nullptr) << e->kind << " shows " << e->picture;
     }
-    for (const auto& c : world_->draw_list().commands()) {
+    for (const auto& c : world().draw_list().commands()) {
       if (c.kind == lq::DrawCommand::Picture) {
-        EXPECT_NE(pictures_.find(c.name), nullptr) << c.name;
+        EXPECT_NE(pictures().find(c.name), nullptr) << c.name;
       }
     }
     lq::Mode mode;
     int level;
     if (lq::parse_level_screen(screen, mode, level)) {
-      EXPECT_TRUE(world_->exists("o_nazaaad")) << "a level can always be left";
+      EXPECT_TRUE(world().exists("o_nazaaad")) << "a level can always be left";
     } else if (screen != "r_menu") {
-      EXPECT_TRUE(world_->exists("o_back") || world_->exists("o_arrow2")) << "a visible way back";
+      EXPECT_TRUE(world().exists("o_back") || world().exists("o_arrow2")) << "a visible way back";
     }
   }
 }
@@ -94,15 +74,15 @@ TEST_F(Screens, FixedLinksStandWhereScriptsExpectThem) {
   };
   for (const auto& row : rows) {
     show(row.screen);
-    for (const char* kind : row.kinds) EXPECT_TRUE(world_->exists(kind)) << row.screen << " holds " << kind;
+    for (const char* kind : row.kinds) EXPECT_TRUE(world().exists(kind)) << row.screen << " holds " << kind;
   }
   show("r_vopros");
-  EXPECT_FALSE(world_->exists("o_next")) << "no skip where it can move nothing";
+  EXPECT_FALSE(world().exists("o_next")) << "no skip where it can move nothing";
 }
 
 TEST_F(Screens, UnknownKindIsAFaultNamingIt) {
   try {
-    world_->create("o_no_such_kind");
+    world().create("o_no_such_kind");
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("o_no_such_kind"), std::string::npos);
@@ -112,20 +92,75 @@ TEST_F(Screens, UnknownKindIsAFaultNamingIt) {
 // The quill on the menu grows by a tenth under the pointer and shrinks back when it leaves.
 TEST_F(Screens, QuillGrowsUnderThePointer) {
   show("r_menu");
-  lq::Element* quill = world_->find("o_but");
+  lq::Element* quill = world().find("o_but");
   ASSERT_NE(quill, nullptr);
   lq::FrameInput over;
   over.has_pointer = true;
   over.pointer = {quill->x, quill->y};
-  world_->run_frame(over);
-  world_->run_frame(over);
+  world().run_frame(over);
+  world().run_frame(over);
   EXPECT_NEAR(quill->scale_x, 1.1, 1e-9);
   EXPECT_NEAR(quill->scale_y, 1.1, 1e-9);
   lq::FrameInput away;
   away.has_pointer = true;
   away.pointer = {5, 5};
-  world_->run_frame(away);
+  world().run_frame(away);
   EXPECT_NEAR(quill->scale_x, 1.0, 1e-9);
+}
+
+// Every kind the game registers can be made on a running game, shows a picture that
+// exists, and a button that leads somewhere leads to a screen that exists.
+TEST_F(Screens, EveryKindCanBeMadeAndLeadsToARealScreen) {
+  int links = 0;
+  for (const auto& kind : registry().kind_names()) {
+    SCOPED_TRACE(kind);
+    lq::test::GameFixture g;
+    g.start();
+    lq::Element* e = nullptr;
+    ASSERT_NO_THROW(e = g.world().create(kind, 500, 300));
+    ASSERT_NE(e, nullptr);
+    if (!e->picture.empty()) {
+      EXPECT_NE(pictures().find(e->picture), nullptr) << e->picture;
+    }
+    std::string to;
+    if (auto* nav = dynamic_cast<lq::NavButton*>(e)) to = nav->to;
+    if (auto* back = dynamic_cast<lq::BackButton*>(e)) to = back->to;
+    if (!to.empty()) {
+      EXPECT_TRUE(registry().has_screen(to)) << kind << " leads to " << to;
+      ++links;
+    }
+    EXPECT_NO_THROW(g.frame()) << "a frame with it standing";
+  }
+  EXPECT_GT(links, 5) << "the walk found the navigation buttons";
+}
+
+// The back key (Android's back button) goes where the screen's own back arrow goes, or
+// nowhere; a level is never left by it, and it never leads off the map.
+TEST_F(Screens, BackKeyFollowsTheScreensOwnBackArrow) {
+  lq::FrameInput back;
+  back.pressed.insert(lq::keys::kBackspace);
+  back.held.insert(lq::keys::kBackspace);
+  int moves = 0;
+  for (const auto& screen : registry().screen_names()) {
+    if (screen == "r_init") continue;
+    SCOPED_TRACE(screen);
+    show(screen);
+    std::string arrow;
+    if (auto* b = world().find<lq::BackButton>("o_back")) arrow = b->to;
+    if (auto* b = world().find<lq::NavButton>("o_arrow2")) arrow = b->to;
+    game_.frame(back);
+    game_.frame();
+    const std::string now = world().screen();
+    lq::Mode mode;
+    int level;
+    if (lq::parse_level_screen(screen, mode, level) || screen == "r_menu") {
+      EXPECT_EQ(now, screen) << "stays";
+    } else if (now != screen) {
+      EXPECT_EQ(now, arrow) << "went where the arrow does not";
+      ++moves;
+    }
+  }
+  EXPECT_EQ(moves, 4) << "the mode choices, the shop and the achievements go back";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the world asks of the outside: dialogs, the store, analytics, adverts, the display.
+// What the world asks of the machine it runs on: dialogs and the display.
 #pragma once
 #include <string>
 
@@ -14,14 +14,6 @@ class Dialogs {
   virtual void message(World& world, const std::string& text) = 0;
 };
 
-class Services {
- public:
-  virtual ~Services() = default;
-  virtual void start_store() {}
-  virtual void start_analytics(const std::string& /*tracking id*/, int /*second value*/) {}
-  virtual void open_url(const std::string& /*address*/) {}
-};
-
 class Display {
  public:
   virtual ~Display() = default;
@@ -30,6 +22,8 @@ class Display {
   virtual int device_height() const { return 720; }
   virtual void set_double_tap_right_click(bool) {}
   virtual void resize(int /*width*/, int /*height*/) {}
+  // Whether the system's text input (the on-screen keyboard on a phone) is wanted.
+  virtual void set_text_input(bool /*on*/) {}
 };
 
 }  // namespace lq

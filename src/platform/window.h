@@ -1,0 +1,61 @@
+// The game in a window (or full screen on a phone): events in, frames at 60 a second, out.
+// Split into its steps so that tests can drive it on SDL's dummy video driver.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+#include "platform/app.h"
+#include "platform/sdl_canvas.h"
+
+namespace lq {
+
+// The game's key code for an SDL key, 0 for keys the game does not use.
+int key_code(SDL_Keycode key);
+
+class GameWindow {
+ public:
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window and starts the game; false, with `error`, when it cannot.
+  bool open(const Options& options, const std::string& asset_dir, std::string& error);
+  // Takes every waiting event into the next frame's input; false once the game should stop.
+  bool poll_events();
+  // Runs one frame with the input gathered, then forgets the presses and keys of it.
+  void run_frame();
+  // Draws the last frame to the window.
+  void present();
+  // The whole loop: frames at 60 a second until the game ends or the window closes.
+  int run();
+  // Ends the game the normal way (the profile is written), as closing the window does.
+  void close();
+
+  World& world();
+  const FrameInput& pending_input() const { return input_; }
+  SdlCanvas& canvas() { return *canvas_; }
+  // Room units of a point in window coordinates, and of a touch in 0..1 coordinates.
+  Point pointer_room(int wx, int wy) const;
+  Point finger_room(float nx, float ny) const;
+  // Draws the last frame frozen, for a dialog over it; flip() shows what was drawn.
+  void present_frozen();
+  void flip() { SDL_RenderPresent(renderer_); }
+  bool quit_requested() const { return quit_requested_; }
+  void request_quit() { quit_requested_ = true; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  FrameInput input_;
+  bool quit_requested_ = false;
+  bool prewarm_started_ = false;
+};
+
+}  // namespace lq

@@ -1,0 +1,54 @@
+// The level screens of the three modes.
+#include <string>
+
+#include "levels/level_buttons.h"
+#include "quiz/timed_controller.h"
+#include "runtime/registry.h"
+#include "runtime/world.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+namespace {
+
+using namespace layout;
+
+void poem_level(World& w, int level) {
+  background(w);
+  w.create("o_sys");
+  w.create("o_table", 512, 196);
+  w.create("o_time", 170, kBackY);
+  create_feathers(w, true);
+  w.create("o_button", 282, 378);
+  w.create("o_button2", 742, 378);
+  w.create("o_button3", 282, 474);
+  w.create("o_button4", 742, 474);
+  w.create("o_pod1", 300, kBackY);
+  w.create("o_50", 408, kBackY);
+  w.create("o_nazaaad", kBackX, kBackY);
+  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+}
+
+// Levels whose questions are still being written: their title and the way out.
+void coming_level(World& w, Mode mode, int level) {
+  background(w);
+  w.create("o_nazaaad", kBackX, kBackY);
+  const char* name = mode == Mode::Typed ? "Аркадный режим" : "Портретный режим";
+  title(w, std::string(name) + ": уровень " + std::to_string(level));
+  text(w, "o_note", 512, 260, "Вопросы этого уровня готовятся к печати.#Загляните сюда в следующем выпуске!",
+       "font0", colors::kSepia);
+  if (mode == Mode::Typed) w.create("o_next", 960, kBackY);
+}
+
+}  // namespace
+
+void register_quiz_screens(Registry& r) {
+  for (int level = 1; level <= 18; ++level) {
+    r.add_screen(level_screen(Mode::Poem, level), [level](World& w) { poem_level(w, level); });
+    r.add_screen(level_screen(Mode::Typed, level), [level](World& w) { coming_level(w, Mode::Typed, level); });
+    r.add_screen(level_screen(Mode::Portrait, level),
+                 [level](World& w) { coming_level(w, Mode::Portrait, level); });
+  }
+}
+
+}  // namespace lq

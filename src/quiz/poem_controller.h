@@ -1,0 +1,19 @@
+// The poem level's controller: ten openings a level, name the poet.
+#pragma once
+#include "quiz/timed_controller.h"
+
+namespace lq {
+
+struct o_sys : TimedController {
+  void on_step(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  const char* grid_screen() const override { return "r_rejim3"; }
+  void on_right_answer(World& world) override;
+  void next_question(World& world) override;
+
+ private:
+  void select_question(World& world);
+  void complete_level(World& world, int level);
+};
+
+}  // namespace lq

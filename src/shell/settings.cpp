@@ -1,0 +1,23 @@
+#include "shell/settings.h"
+
+#include "build_config.h"
+
+namespace lq {
+
+const FieldList<Settings>& Settings::fields() {
+  static const FieldList<Settings> list = {
+      field<Settings>("debug_keys", &Settings::debug_keys),
+      field<Settings>("store_url", &Settings::store_url),
+      field<Settings>("analytics_id", &Settings::analytics_id),
+  };
+  return list;
+}
+
+Settings build_settings() {
+  Settings s;
+  s.store_url = build_config::kStoreUrl;
+  s.analytics_id = build_config::kAnalyticsId;
+  return s;
+}
+
+}  // namespace lq

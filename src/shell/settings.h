@@ -1,0 +1,23 @@
+// Settings of a run: the debug keys, and the addresses and identifiers of the build.
+#pragma once
+#include <string>
+
+#include "runtime/fields.h"
+#include "runtime/world.h"
+
+namespace lq {
+
+struct Settings {
+  int debug_keys = 0;  // Space skips, Down arrow unlocks, Space opens every badge
+  std::string store_url;
+  std::string analytics_id;
+
+  static const FieldList<Settings>& fields();
+};
+
+// The build's own settings (the store page, the identifiers), with the debug keys off.
+Settings build_settings();
+
+inline Settings& settings(World& world) { return world.context<Settings>(); }
+
+}  // namespace lq
