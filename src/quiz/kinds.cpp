@@ -30,6 +30,14 @@ void register_quiz_kinds(Registry& registry) {
   registry.add<o_table3>("o_table3");
   registry.add<o_table8>("o_table8");
   registry.add<o_gameover>("o_gameover");
+  register_typed_kinds(registry);
+  register_portrait_kinds(registry);
+}
+
+void register_quiz_screens(Registry& registry) {
+  register_poem_screens(registry);
+  register_typed_screens(registry);
+  register_portrait_screens(registry);
 }
 
 }  // namespace lq

@@ -1,11 +1,22 @@
-// The quiz folder's names: its element kinds and its level screens.
+// The quiz folder's names: its element kinds and its level screens, mode by mode.
 #pragma once
 
 namespace lq {
 
 class Registry;
+class World;
+enum class Mode;
 
-void register_quiz_kinds(Registry& registry);
-void register_quiz_screens(Registry& registry);
+void register_quiz_kinds(Registry& registry);  // all of them, calling the ones below
+void register_typed_kinds(Registry& registry);
+void register_portrait_kinds(Registry& registry);
+
+void register_quiz_screens(Registry& registry);  // all of them, calling the ones below
+void register_poem_screens(Registry& registry);
+void register_typed_screens(Registry& registry);
+void register_portrait_screens(Registry& registry);
+
+// A level whose questions are still being written: its title and the way out.
+void coming_level(World& w, Mode mode, int level);
 
 }  // namespace lq

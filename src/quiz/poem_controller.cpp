@@ -1,6 +1,7 @@
 #include "quiz/poem_controller.h"
 
 #include "achievements/awards.h"
+#include "achievements/triggers.h"
 #include "content/poem_bank.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
@@ -11,6 +12,7 @@
 namespace lq {
 
 void o_sys::on_step(World& world) {
+  check_quiz_achievements(world, *this);
   step_lives(world);
   debug_skip(world);
   select_question(world);

@@ -1,4 +1,4 @@
-// The level screens of the three modes.
+// The poem levels' screens.
 #include <string>
 
 #include "levels/level_buttons.h"
@@ -29,6 +29,13 @@ void poem_level(World& w, int level) {
   text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
 }
 
+}  // namespace
+
+void register_poem_screens(Registry& r) {
+  for (int level = 1; level <= 18; ++level)
+    r.add_screen(level_screen(Mode::Poem, level), [level](World& w) { poem_level(w, level); });
+}
+
 // Levels whose questions are still being written: their title and the way out.
 void coming_level(World& w, Mode mode, int level) {
   background(w);
@@ -38,17 +45,6 @@ void coming_level(World& w, Mode mode, int level) {
   text(w, "o_note", 512, 260, "Вопросы этого уровня готовятся к печати.#Загляните сюда в следующем выпуске!",
        "font0", colors::kSepia);
   if (mode == Mode::Typed) w.create("o_next", 960, kBackY);
-}
-
-}  // namespace
-
-void register_quiz_screens(Registry& r) {
-  for (int level = 1; level <= 18; ++level) {
-    r.add_screen(level_screen(Mode::Poem, level), [level](World& w) { poem_level(w, level); });
-    r.add_screen(level_screen(Mode::Typed, level), [level](World& w) { coming_level(w, Mode::Typed, level); });
-    r.add_screen(level_screen(Mode::Portrait, level),
-                 [level](World& w) { coming_level(w, Mode::Portrait, level); });
-  }
 }
 
 }  // namespace lq
