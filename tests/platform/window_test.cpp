@@ -1,0 +1,170 @@
+// The window loop on SDL's dummy video driver, driven by pushed events: keys, the pointer
+// under scaling, closing the window, and the dialogs answered by pointer and by keys.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+
+#include "host/dialog_look.h"
+#include "platform/window.h"
+#include "shell/global_state.h"
+#include "support.h"
+
+namespace {
+
+class WindowLoop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    TTF_Init();
+  }
+  static void TearDownTestSuite() {
+    TTF_Quit();
+    SDL_Quit();
+  }
+
+  void open(int w, int h) {
+    lq::Options o;
+    o.window_w = w;
+    o.window_h = h;
+    o.data_dir = dir_.path();
+    std::string error;
+    ASSERT_TRUE(window_.open(o, LITQUIZ_BUILD_ASSETS, error)) << error;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    window_.poll_events();
+  }
+
+  static void push_key(SDL_EventType type, SDL_Keycode key) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.key.keysym.sym = key;
+    ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&ev);
+  }
+  static void push_click(int x, int y) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.which = 0;
+    ev.button.x = x;
+    ev.button.y = y;
+    SDL_PushEvent(&ev);
+  }
+
+  lq::test::TempDir dir_;
+  lq::GameWindow window_;
+};
+
+TEST_F(WindowLoop, KeysArriveAsTheGamesCodesAndTextFillsTheBuffer) {
+  open(1280, 720);
+  struct Case {
+    SDL_Keycode key;
+    int code;
+  } cases[] = {{SDLK_RETURN, lq::keys::kEnter}, {SDLK_KP_ENTER, lq::keys::kEnter}, {SDLK_AC_BACK, lq::keys::kBackspace},
+               {SDLK_SPACE, lq::keys::kSpace},  {SDLK_DOWN, lq::keys::kDown},       {SDLK_q, 'Q'},
+               {SDLK_7, '7'},                   {SDLK_DELETE, lq::keys::kDelete}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    push_key(SDL_KEYDOWN, c.key);
+    window_.poll_events();
+    EXPECT_EQ(window_.pending_input().pressed.count(c.code), 1u);
+    EXPECT_EQ(window_.pending_input().held.count(c.code), 1u);
+    window_.run_frame();
+    EXPECT_EQ(window_.pending_input().pressed.count(c.code), 0u) << "pressed for one frame";
+    EXPECT_EQ(window_.pending_input().held.count(c.code), 1u) << "held until released";
+    push_key(SDL_KEYUP, c.key);
+    window_.poll_events();
+    EXPECT_EQ(window_.pending_input().held.count(c.code), 0u);
+  }
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ёж");
+  SDL_PushEvent(&text);
+  window_.poll_events();
+  EXPECT_EQ(window_.world().typed_text, "ёж");
+  push_key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  window_.poll_events();
+  EXPECT_EQ(window_.world().typed_text, "ё") << "Backspace takes one character, not one byte";
+}
+
+TEST_F(WindowLoop, PointerLandsInRoomUnitsUnderScalingAndBars) {
+  struct Case {
+    int w, h, px, py;
+    double rx, ry;
+  } cases[] = {
+      {1280, 720, 640, 360, 512, 288},  // 1.25 times the room, no bars
+      {1280, 720, 0, 0, 0, 0},
+      {1280, 800, 0, 40, 0, 0},         // bars of 40 pixels above and below
+      {1280, 800, 1280, 760, 1024, 576},
+      {800, 800, 400, 400, 512, 288},   // bars at top and bottom of a square window
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.px << "," << c.py);
+    lq::GameWindow window;
+    lq::Options o;
+    o.window_w = c.w;
+    o.window_h = c.h;
+    o.data_dir = dir_.path();
+    std::string error;
+    ASSERT_TRUE(window.open(o, LITQUIZ_BUILD_ASSETS, error)) << error;
+    window.present();  // fits the canvas to the window
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push_click(c.px, c.py);
+    window.poll_events();
+    ASSERT_EQ(window.pending_input().presses.size(), 1u);
+    EXPECT_NEAR(window.pending_input().presses[0].x, c.rx, 0.01);
+    EXPECT_NEAR(window.pending_input().presses[0].y, c.ry, 0.01);
+  }
+}
+
+TEST_F(WindowLoop, ClosingTheWindowEndsTheGameAndSavesTheProfile) {
+  open(1280, 720);
+  lq::global(window_.world()).money = 321;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window_.poll_events()) << "the loop stops";
+  window_.close();
+  EXPECT_TRUE(window_.world().ended());
+  EXPECT_NE(dir_.read("global.ini").find("money=321"), std::string::npos);
+}
+
+TEST_F(WindowLoop, DialogsAnswerByPointerEnterAndEscape) {
+  open(1280, 720);
+  window_.present();
+  const double s = 1280.0 / 1024;
+  auto at = [&](double room_x) {
+    return [=] { push_click(int(room_x * s), int(lq::DialogLook::kButtonsY * s)); };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> push;
+    bool question, answer;
+  } cases[] = {
+      {"Enter", [] { push_key(SDL_KEYDOWN, SDLK_RETURN); }, true, true},
+      {"Escape", [] { push_key(SDL_KEYDOWN, SDLK_ESCAPE); }, true, false},
+      {"Android back", [] { push_key(SDL_KEYDOWN, SDLK_AC_BACK); }, true, false},
+      {"yes button", at(lq::DialogLook::kYesX), true, true},
+      {"no button", at(lq::DialogLook::kNoX), true, false},
+      {"OK of a message", at(lq::DialogLook::kOkX), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push_click(5, 5);  // off every button: the dialog waits on
+    c.push();
+    if (c.question) {
+      EXPECT_EQ(window_.world().dialogs().ask(window_.world(), "Вы уверены?"), c.answer);
+    } else {
+      window_.world().dialogs().message(window_.world(), "Недостаточно монет!");  // returns once answered
+    }
+  }
+}
+
+}  // namespace
