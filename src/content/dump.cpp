@@ -4,6 +4,7 @@
 
 #include "content/poem_bank.h"
 #include "content/portrait_bank.h"
+#include "content/typed_bank.h"
 
 namespace lq {
 
@@ -19,6 +20,27 @@ nlohmann::ordered_json portrait_json() {
       it["choices"] = {item.choices[0], item.choices[1], item.choices[2], item.choices[3]};
       it["correct"] = item.correct;
       it["fifty"] = {item.fifty[0], item.fifty[1], item.fifty[2], item.fifty[3]};
+      items.push_back(std::move(it));
+    }
+    nlohmann::ordered_json l;
+    l["level"] = level.level;
+    l["screen"] = level.screen;
+    l["lvl_next"] = level.lvl_next;
+    l["items"] = std::move(items);
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+nlohmann::ordered_json typed_json() {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const TypedLevel& level : typed_bank()) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const TypedItem& item : level.items) {
+      nlohmann::ordered_json it;
+      it["text"] = item.text;
+      it["true_text"] = item.true_text;
+      it["true_text2"] = item.true_text2;
       items.push_back(std::move(it));
     }
     nlohmann::ordered_json l;
@@ -55,6 +77,7 @@ std::string dump_content_json() {
   nlohmann::ordered_json doc;
   doc["poem"] = std::move(poem);
   doc["portrait"] = portrait_json();
+  doc["typed"] = typed_json();
   return doc.dump(1) + "\n";
 }
 
