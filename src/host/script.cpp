@@ -502,7 +502,7 @@ class Runner {
       ss << in.rdbuf();
       IniDocument doc;
       doc.parse(ss.str());
-      const std::string* v = doc.value(t[3].text, t[4].text);
+      auto v = doc.value(t[3].text, t[4].text);
       if (!v) {
         got = "no key";
         return false;

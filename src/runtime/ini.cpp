@@ -2,7 +2,6 @@
 
 // Bytes stay bytes: no wide-character conversion, so no text can fail to load.
 #define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <algorithm>
@@ -49,81 +48,47 @@ bool parse_number(const std::string& text, long long& out) {
   return true;
 }
 
+struct IniDocument::Doc {
+  // Names compare exactly, so the case-sensitive flavour; one value a key.
+  CSimpleIniCaseA ini{/*utf8*/ false, /*multikey*/ false, /*multiline*/ false};
+  Doc() { ini.SetSpaces(false); }  // key=value, as the game has always written them
+};
+
+IniDocument::IniDocument() : doc_(std::make_unique<Doc>()) {}
+IniDocument::~IniDocument() = default;
+IniDocument::IniDocument(IniDocument&&) noexcept = default;
+IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
+
 void IniDocument::parse(const std::string& text) {
-  sections_.clear();
+  doc_ = std::make_unique<Doc>();
   // SimpleIni does the line work (BOM, CRLF, comments, blanks around "="); it keeps bytes as
-  // they are, so text that is not UTF-8 cannot make it fail.
-  // Names compare exactly, so the case-sensitive flavour. A stray NUL byte would end the text
-  // for the parser and hide every line after it: it reads as a blank instead.
+  // they are, so text that is not UTF-8 cannot make it fail. A stray NUL byte would end the
+  // text for the parser and hide every line after it: it reads as a blank instead.
   std::string bytes = text;
   std::replace(bytes.begin(), bytes.end(), '\0', ' ');
-  CSimpleIniCaseA ini(/*utf8*/ false, /*multikey*/ false, /*multiline*/ false);
-  if (ini.LoadData(bytes.data(), bytes.size()) < 0) return;
-  CSimpleIniCaseA::TNamesDepend names;
-  ini.GetAllSections(names);
-  names.sort(CSimpleIniCaseA::Entry::LoadOrder());
-  for (const auto& s : names) {
-    Section sec{s.pItem ? s.pItem : "", {}};
-    CSimpleIniCaseA::TNamesDepend keys;
-    ini.GetAllKeys(s.pItem, keys);
-    keys.sort(CSimpleIniCaseA::Entry::LoadOrder());
-    for (const auto& k : keys) {
-      const char* v = ini.GetValue(s.pItem, k.pItem, "");
-      sec.entries.emplace_back(k.pItem, strip_quotes(v ? v : ""));
-    }
-    sections_.push_back(std::move(sec));
-  }
+  if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) doc_ = std::make_unique<Doc>();
 }
 
 std::string IniDocument::serialize() const {
-  std::ostringstream out;
-  bool first = true;
-  for (const auto& s : sections_) {
-    if (s.name.empty() && s.entries.empty()) continue;
-    if (!first) out << "\n";
-    first = false;
-    if (!s.name.empty()) out << "[" << s.name << "]\n";
-    for (const auto& [k, v] : s.entries) out << k << "=" << v << "\n";
-  }
-  return out.str();
+  std::string out;
+  doc_->ini.Save(out, /*add signature*/ false);
+  // SimpleIni writes CRLF only on Windows and starts sections after the first with a blank
+  // line; a document of nothing but an empty unnamed section is empty.
+  return out;
 }
 
-IniDocument::Section* IniDocument::find_section(const std::string& name) {
-  for (auto& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
-const IniDocument::Section* IniDocument::find_section(const std::string& name) const {
-  for (const auto& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
-const std::string* IniDocument::value(const std::string& section, const std::string& key) const {
-  const Section* s = find_section(section);
-  if (!s) return nullptr;
-  for (const auto& [k, v] : s->entries)
-    if (k == key) return &v;
-  return nullptr;
+std::optional<std::string> IniDocument::value(const std::string& section, const std::string& key) const {
+  const char* v = doc_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  if (!v) return std::nullopt;
+  return strip_quotes(v);
 }
 
 void IniDocument::set(const std::string& section, const std::string& key, const std::string& value) {
-  Section* s = find_section(section);
-  if (!s) {
-    sections_.push_back(Section{section, {}});
-    s = &sections_.back();
-  }
-  for (auto& [k, v] : s->entries)
-    if (k == key) {
-      v = value;
-      return;
-    }
-  s->entries.emplace_back(key, value);
+  doc_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
 }
 
 long long IniDocument::number(const std::string& section, const std::string& key, long long fallback) const {
-  const std::string* v = value(section, key);
+  auto v = value(section, key);
   long long n = 0;
   if (!v || !parse_number(*v, n)) return fallback;
   return n;

@@ -3,6 +3,7 @@
 // atomically, so a crash mid-write leaves the old file whole.
 #pragma once
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,27 +11,29 @@
 
 namespace lq {
 
-// The parsed text of one INI file. Tolerant: a UTF-8 byte-order mark, CRLF, blanks around
-// "=", comment lines (";" or "#"), quoted or bare values, lines without "=" (ignored) and
-// bytes that are not UTF-8 are all accepted. Keys and sections compare exactly.
+// The parsed text of one INI file, held in SimpleIni's own document. Tolerant: a UTF-8
+// byte-order mark, CRLF, blanks around "=", comment lines (";" or "#"), quoted or bare
+// values, lines without "=" (ignored) and bytes that are not UTF-8 are all accepted. Keys
+// and sections compare exactly.
 class IniDocument {
  public:
-  void parse(const std::string& text);
-  std::string serialize() const;
+  IniDocument();
+  ~IniDocument();
+  IniDocument(IniDocument&&) noexcept;
+  IniDocument& operator=(IniDocument&&) noexcept;
 
-  const std::string* value(const std::string& section, const std::string& key) const;
+  void parse(const std::string& text);
+  std::string serialize() const;  // "[SECTION]" lines and "key=value" lines, in load order
+
+  // The value without its quotes, or nothing when the key is absent.
+  std::optional<std::string> value(const std::string& section, const std::string& key) const;
   void set(const std::string& section, const std::string& key, const std::string& value);
   // The value as a whole number, or the default when absent or not a number.
   long long number(const std::string& section, const std::string& key, long long fallback) const;
 
  private:
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
-  };
-  std::vector<Section> sections_;
-  Section* find_section(const std::string& name);
-  const Section* find_section(const std::string& name) const;
+  struct Doc;
+  std::unique_ptr<Doc> doc_;
 };
 
 // Parses a whole number as the game stores it ("12", " -3 ", "7.0"); false for anything else.

@@ -160,9 +160,9 @@ TEST(Ini, SerializeThenParseGivesBackTheSameDocument) {
   EXPECT_EQ(back.number("GLOBAL", "money", 0), 150);
   EXPECT_EQ(back.number("GLOBAL", "next", 0), -3);
   EXPECT_EQ(back.number("LVL", "lvl2", 0), 1);
-  ASSERT_NE(back.value("LVL", "name"), nullptr);
+  ASSERT_TRUE(back.value("LVL", "name"));
   EXPECT_EQ(*back.value("LVL", "name"), "Пушкин");
-  ASSERT_NE(back.value("LVL", "empty"), nullptr);
+  ASSERT_TRUE(back.value("LVL", "empty"));
   EXPECT_EQ(*back.value("LVL", "empty"), "");
   EXPECT_LT(text.find("money"), text.find("next"));
   EXPECT_LT(text.find("[GLOBAL]"), text.find("[LVL]"));
