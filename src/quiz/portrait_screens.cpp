@@ -1,14 +1,39 @@
-// The portrait levels' screens.
+// The portrait levels' screens: the face where the poem board stands, four names below.
+#include <string>
+
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
+#include "quiz/timed_controller.h"
 #include "runtime/registry.h"
+#include "runtime/world.h"
+#include "shell/ui.h"
 
 namespace lq {
 
+namespace {
+
+using namespace layout;
+
+void portrait_level(World& w, int level) {
+  background(w);
+  w.create("o_sys3");
+  w.create("o_time", 170, kBackY);
+  create_feathers(w, true);
+  w.create("o_button", 282, 388);
+  w.create("o_button2", 742, 388);
+  w.create("o_button3", 282, 482);
+  w.create("o_button4", 742, 482);
+  w.create("o_pod1", 300, kBackY);
+  w.create("o_50", 408, kBackY);
+  w.create("o_nazaaad", kBackX, kBackY);
+  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+}
+
+}  // namespace
+
 void register_portrait_screens(Registry& r) {
   for (int level = 1; level <= 18; ++level)
-    r.add_screen(level_screen(Mode::Portrait, level),
-                 [level](World& w) { coming_level(w, Mode::Portrait, level); });
+    r.add_screen(level_screen(Mode::Portrait, level), [level](World& w) { portrait_level(w, level); });
 }
 
 }  // namespace lq
