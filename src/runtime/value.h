@@ -19,14 +19,19 @@ inline Value to_value(bool v) { return v ? 1.0 : 0.0; }
 inline Value to_value(const std::string& v) { return v; }
 
 // Each returns false when the value has the wrong type for the field.
+// Whole-number fields refuse what they cannot hold (too large, not finite).
 inline bool from_value(const Value& v, int& out) {
   if (!is_number(v)) return false;
-  out = int(std::llround(std::get<double>(v)));
+  double d = std::get<double>(v);
+  if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) return false;
+  out = int(std::llround(d));
   return true;
 }
 inline bool from_value(const Value& v, long long& out) {
   if (!is_number(v)) return false;
-  out = std::llround(std::get<double>(v));
+  double d = std::get<double>(v);
+  if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return false;
+  out = std::llround(d);
   return true;
 }
 inline bool from_value(const Value& v, double& out) {

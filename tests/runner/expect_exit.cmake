@@ -1,4 +1,5 @@
-# Runs one scenario script and checks the runner's exit status and closing line.
+# Runs one scenario script and checks the runner's exit status and closing line; a line
+# "# says: TEXT" in the script asks for TEXT in what the runner printed.
 execute_process(COMMAND ${BIN} --headless --script ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL ${EXPECT})
   message(FATAL_ERROR "exit status ${rc}, expected ${EXPECT}\n${out}\n${err}")
@@ -6,3 +7,11 @@ endif()
 if(EXPECT EQUAL 1 AND NOT out MATCHES "0 passed, 1 failed\n?$")
   message(FATAL_ERROR "closing line missing:\n${out}")
 endif()
+file(STRINGS ${SCRIPT} says REGEX "^# says: ")
+foreach(line ${says})
+  string(REPLACE "# says: " "" text "${line}")
+  string(FIND "${out}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output does not say \"${text}\":\n${out}")
+  endif()
+endforeach()
