@@ -167,4 +167,22 @@ TEST_F(WindowLoop, DialogsAnswerByPointerEnterAndEscape) {
   }
 }
 
+// When the renderer loses its textures (Android resume, some GL drivers), the pictures and
+// texts are made again for the next frame instead of being drawn from dead textures.
+TEST_F(WindowLoop, TexturesAreMadeAgainAfterARenderReset) {
+  open(1280, 720);
+  window_.present();
+  window_.canvas().take_render_count();
+  window_.present();
+  EXPECT_EQ(window_.canvas().take_render_count(), 0) << "a steady frame makes nothing";
+  for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+    SDL_Event ev{};
+    ev.type = type;
+    SDL_PushEvent(&ev);
+    window_.poll_events();
+    window_.present();
+    EXPECT_GT(window_.canvas().take_render_count(), 0) << "made again after event " << type;
+  }
+}
+
 }  // namespace
