@@ -171,8 +171,9 @@ TEST_F(WindowLoop, DialogsAnswerByPointerEnterAndEscape) {
 // texts are made again for the next frame instead of being drawn from dead textures.
 TEST_F(WindowLoop, TexturesAreMadeAgainAfterARenderReset) {
   open(1280, 720);
+  window_.run_frame();  // the menu's first frame
   window_.present();
-  window_.canvas().take_render_count();
+  EXPECT_GT(window_.canvas().take_render_count(), 0) << "the first frame is made";
   window_.present();
   EXPECT_EQ(window_.canvas().take_render_count(), 0) << "a steady frame makes nothing";
   for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
