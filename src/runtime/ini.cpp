@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -145,6 +146,7 @@ IniStorage::File IniStorage::open(const std::string& name) const {
   File f;
   f.path_ = path_of(name);
   if (f.path_.empty()) return f;
+  f.failures_ = failures_;
   if (unreadable_->count(name)) {
     f.read_only_ = true;
     return f;
@@ -179,7 +181,18 @@ bool IniStorage::File::close() {
   if (existed_ && text == on_disk_) return true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  if (!write_file_atomically(path_, text)) return false;
+  errno = 0;
+  if (!write_file_atomically(path_, text)) {
+    // A full disk or a read-only folder: the game plays on with its state in memory and
+    // tries again at the next save. The player hears of it once a run.
+    if (!failures_->reported) {
+      failures_->reported = true;
+      std::fprintf(stderr, "litquiz: cannot save %s (%s); progress is kept and saved again when the disk allows\n",
+                   path_.c_str(), errno ? std::strerror(errno) : "write failed");
+    }
+    dirty_ = true;
+    return false;
+  }
   on_disk_ = std::move(text);
   existed_ = true;
   return true;

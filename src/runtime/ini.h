@@ -42,10 +42,17 @@ bool parse_number(const std::string& text, long long& out);
 // Writes text to path through a temporary file that is flushed and renamed over the old one.
 bool write_file_atomically(const std::string& path, const std::string& text);
 
+// Whether a failed save has been reported in this run (once is enough).
+struct WriteFailures {
+  bool reported = false;
+};
+
 class IniStorage {
  public:
   explicit IniStorage(std::string data_dir)
-      : dir_(std::move(data_dir)), unreadable_(std::make_shared<std::set<std::string>>()) {}
+      : dir_(std::move(data_dir)),
+        unreadable_(std::make_shared<std::set<std::string>>()),
+        failures_(std::make_shared<WriteFailures>()) {}
   const std::string& dir() const { return dir_; }
   // The path of a bare file name inside the data folder; empty for a name that is not bare.
   std::string path_of(const std::string& name) const;
@@ -70,6 +77,7 @@ class IniStorage {
     bool existed_ = false;
     bool dirty_ = false;
     bool read_only_ = false;  // the file is there but could not be read: never written
+    std::shared_ptr<struct WriteFailures> failures_;
   };
 
   File open(const std::string& name) const;
@@ -78,6 +86,7 @@ class IniStorage {
   std::string dir_;
   // Files found there but unreadable in this run; shared by the copies of the storage.
   std::shared_ptr<std::set<std::string>> unreadable_;
+  std::shared_ptr<WriteFailures> failures_;
 };
 
 }  // namespace lq

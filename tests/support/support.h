@@ -25,6 +25,7 @@ class TempDir {
   std::string file(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
   void write(const std::string& name, const std::string& text) const;
   std::string read(const std::string& name) const;  // empty when absent
+  static std::string read_file(const std::string& path);  // empty when absent
 
  private:
   std::string path_;
