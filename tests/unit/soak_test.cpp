@@ -1,0 +1,18 @@
+// The soak's short form: a few seeds of a random player, every invariant checked every
+// frame. The long form is scripts/soak.sh.
+#include <gtest/gtest.h>
+
+#include "soak.h"
+
+namespace {
+
+TEST(Soak, RandomPlayerBreaksNoInvariant) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    auto r = lq::test::soak({seed, 10000});
+    EXPECT_EQ(r.frames, 10000);
+    EXPECT_EQ(r.violations, std::vector<std::string>{}) << "seed " << seed;
+    EXPECT_GT(r.screens_seen, 10) << "the player got around";
+  }
+}
+
+}  // namespace
