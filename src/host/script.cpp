@@ -3,6 +3,7 @@
 // tests/scenarios/README.md.
 #include "host/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "runtime/ini.h"
 #include "shell/global_state.h"
 #include "shell/settings.h"
+#include "shell/sound_switch.h"
 
 namespace lq {
 
@@ -129,6 +131,13 @@ class ScriptDialogs : public Dialogs {
   void message(World&, const std::string& text) override { shown.push_back(text); }
 };
 
+// The sounds a script's game asks for, since the last frame began.
+class ScriptAudio : public Audio {
+ public:
+  std::vector<std::string> asked;
+  void play(std::string_view name) override { asked.emplace_back(name); }
+};
+
 // The display a script's game sees: 1280 x 720 unless the run says otherwise.
 class ScriptDisplay : public Display {
  public:
@@ -211,7 +220,7 @@ class Runner {
     Settings settings = build_settings();
     settings.debug_keys = 1;  // on in scripts unless a script turns them off
     services_.log.clear();
-    SessionPlatform platform{&dialogs_, &display_, &metrics_, services_.services()};
+    SessionPlatform platform{&dialogs_, &display_, &metrics_, services_.services(), &audio_};
     session_ = std::make_unique<Session>(assets_, data_dir_, platform, settings, options_.seed);
     session_->start();
     for (int i = 0; i < 600 && world().screen() != "r_menu"; ++i) run_one_frame();
@@ -244,7 +253,10 @@ class Runner {
 
   void frames(long long n) {
     world();  // a script error when the game is not running
+    frames_run_ += n;
+    if (options_.max_frames >= 0 && frames_run_ > options_.max_frames) throw ScriptError("too many frames");
     dialogs_.shown.clear();
+    audio_.asked.clear();
     for (long long i = 0; i < n && session_ && !world().ended(); ++i) run_one_frame();
     stop_if_ended();
   }
@@ -573,6 +585,15 @@ class Runner {
       }
       return false;
     }
+    if (what == "sound" || what == "no-sound") {
+      // expect sound NAME; expect no-sound [NAME]: without a name, no sound at all.
+      if (t.size() != 3 && !(what == "no-sound" && t.size() == 2)) throw ScriptError("wrong number of words");
+      if (t.size() == 3 && !is_game_sound(t[2].text)) throw ScriptError("unknown sound: " + t[2].text);
+      const auto& asked = audio_.asked;
+      bool found = t.size() == 2 ? !asked.empty() : std::find(asked.begin(), asked.end(), t[2].text) != asked.end();
+      got = asked.empty() ? "no sound" : "sounds " + join(asked);
+      return (what == "sound") == found;
+    }
     if (what == "no-dialog") {
       need(t, 2);
       got = dialogs_.shown.empty() ? "none" : "\"" + dialogs_.shown.front() + "\"";
@@ -609,7 +630,9 @@ class Runner {
   std::string data_dir_;
   bool temp_dir_ = false;
   std::unique_ptr<Session> session_;
+  long long frames_run_ = 0;
   ScriptDialogs dialogs_;
+  ScriptAudio audio_;
   RecordingServices services_;
   ScriptDisplay display_;
   std::vector<Point> pending_presses_;

@@ -28,6 +28,7 @@ struct ScriptOptions {
   std::string data_dir;  // empty: a fresh temporary folder a script, removed afterwards
   unsigned seed = 1;
   int display_w = 1280, display_h = 720;
+  long long max_frames = -1;  // a script that would run more frames is a script error; -1: no bound
 };
 
 // Runs one script: 0 when every expectation held, 1 at the first that failed, 2 when the
