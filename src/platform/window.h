@@ -45,6 +45,8 @@ class GameWindow {
   void present_frozen();
   void flip() { SDL_RenderPresent(renderer_); }
   bool quit_requested() const { return quit_requested_; }
+  // Resizes the window as the player's drag would (for tests on the dummy driver).
+  void resize_for_test(int w, int h) { SDL_SetWindowSize(window_, w, h); }
   void request_quit() { quit_requested_ = true; }
 
  private:

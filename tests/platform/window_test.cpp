@@ -7,7 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <filesystem>
 
 #include "host/dialog_look.h"
@@ -183,6 +186,50 @@ TEST_F(WindowLoop, TexturesAreMadeAgainAfterARenderReset) {
     window_.poll_events();
     window_.present();
     EXPECT_GT(window_.canvas().take_render_count(), 0) << "made again after event " << type;
+  }
+}
+
+int open_files() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+long resident_kib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// A storm of window resizes between the smallest window and 4K: after each, the open files
+// are back where they were and memory does not creep. LITQUIZ_RESIZE_STORM sets how many
+// (1000 for the long form; the tests run a short one).
+TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
+  open(1280, 720);
+  window_.run_frame();
+  window_.present();
+  const int files = open_files();
+  int storm = 40;
+  if (const char* n = std::getenv("LITQUIZ_RESIZE_STORM")) storm = std::max(1, std::atoi(n));
+  std::mt19937 rng(3);
+  long settled = 0;
+  for (int i = 0; i < storm; ++i) {
+    int w = std::uniform_int_distribution<int>(320, 3840)(rng);
+    int h = std::uniform_int_distribution<int>(180, 2160)(rng);
+    window_.resize_for_test(w, h);
+    window_.run_frame();
+    window_.present();
+    // One font a face and size in use: two named fonts may share a size at one scale and not
+    // at the next, so a few may come and go, but they never pile up.
+    EXPECT_LE(open_files(), files + 4) << "after resize " << i << " to " << w << "x" << h;
+    if (i == storm / 4) settled = resident_kib();
+  }
+  window_.resize_for_test(1280, 720);
+  window_.present();
+  if (settled > 0) {
+    EXPECT_LT(resident_kib(), settled + 64 * 1024) << "memory does not creep with every resize";
   }
 }
 
