@@ -1,13 +1,44 @@
-// The typed-answer levels' screens.
+// The typed-answer levels' screens: the question board, the word and its letter keys, the
+// field with its prompt, the two hints of this mode and the way back.
+#include <string>
+
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
+#include "quiz/typed_keyboard.h"
+#include "quiz/typed_layout.h"
 #include "runtime/registry.h"
+#include "runtime/world.h"
+#include "shell/ui.h"
 
 namespace lq {
 
+namespace {
+
+using namespace layout;
+using namespace typed_layout;
+
+void typed_level(World& w, int level) {
+  background(w);
+  w.create("o_sys2");
+  w.create("o_table2", kCentreX, kBoardY);
+  w.create("o_word", kCentreX, kWordY);
+  for (const auto& key : letter_keys()) w.create(key.kind);
+  w.create("o_deleted");
+  w.create("o_gotovo");
+  w.create("o_klava_levo");
+  w.create("o_log", kFieldLeft, kFieldTop);
+  w.create("o_input", kFieldLeft, kFieldTop);
+  w.create("o_50", 300, kBackY);
+  w.create("o_next", 408, kBackY);
+  w.create("o_nazaaad", kBackX, kBackY);
+  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+}
+
+}  // namespace
+
 void register_typed_screens(Registry& r) {
   for (int level = 1; level <= 18; ++level)
-    r.add_screen(level_screen(Mode::Typed, level), [level](World& w) { coming_level(w, Mode::Typed, level); });
+    r.add_screen(level_screen(Mode::Typed, level), [level](World& w) { typed_level(w, level); });
 }
 
 }  // namespace lq

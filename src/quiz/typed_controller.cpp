@@ -1,0 +1,125 @@
+#include "quiz/typed_controller.h"
+
+#include "achievements/triggers.h"
+#include "content/typed_bank.h"
+#include "levels/level_buttons.h"
+#include "quiz/typed_layout.h"
+#include "runtime/world.h"
+#include "shell/global_state.h"
+#include "shell/settings.h"
+#include "shell/style.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+using namespace typed_layout;
+
+// Space, a debug key: the question counts as answered and the next one comes, no coins.
+// Taken with the keys, so the next question is the one selected in this same frame.
+void o_sys2::on_key(World& world, int key) {
+  if (key != keys::kSpace || !settings(world).debug_keys) return;
+  otvet += 1;
+  global(world).otvet_all += 1;
+}
+
+void o_sys2::on_step(World& world) {
+  check_quiz_achievements(world, *this);
+  select_question(world);
+}
+
+void o_sys2::own_fields(ElementFields& f) const {
+  QuizController::own_fields(f);
+  f.push_back(field<Element>("true_text2", &o_sys2::true_text2));
+}
+
+// No clock here: the next question is just the next index.
+void o_sys2::next_question(World&) { otvet += 1; }
+
+// A skip while the right verdict still shows moves past that verdict, as its next button
+// would: otherwise the button, pressed afterwards, would pass a question over unseen.
+void o_sys2::skip_question(World& world) {
+  if (world.exists("o_true")) {
+    world.remove_all("o_true");
+    world.remove_all("o_dalee3");
+  }
+  otvet += 1;
+}
+
+void o_sys2::select_question(World& world) {
+  const TypedLevel* level = typed_level_for_screen(world.screen());
+  if (!level) return;
+  lvl_next = level->lvl_next;
+  // At or past the end: two raises in one frame (the next button and Space) still finish.
+  if (otvet >= int(level->items.size())) {
+    complete_level(world, level->level);
+    return;
+  }
+  if (otvet < 0) return;
+  const TypedItem& item = level->items[otvet];
+  vopros = item.text;
+  true_text = item.true_text;
+  true_text2 = item.true_text2;
+}
+
+// The panel comes once, with one more answer's worth on top; the next level opens (the
+// last level opens nothing) and the level starts again behind the panel.
+void o_sys2::complete_level(World& world, int level) {
+  if (!world.exists("o_table3")) {
+    world.create("o_table3");
+    money_click += global(world).money_curr;
+  }
+  if (level < 18)
+    if (int* flag = unlock_flag(world, Mode::Typed, level + 1)) *flag = 1;
+  otvet = 0;
+}
+
+o_sys2* typed_controller(const World& world) { return world.find_first<o_sys2>(); }
+
+bool is_accepted_answer(const o_sys2& sys, const std::string& answer) {
+  return !answer.empty() && (answer == sys.true_text || answer == sys.true_text2);
+}
+
+void credit_right_answer(World& world, o_sys2& sys) {
+  GlobalState& g = global(world);
+  g.otvet_all += 1;
+  sys.money_click += g.money_curr;
+}
+
+bool typed_answer_closed(const World& world) { return world.exists("o_true") || world.exists("o_table3"); }
+
+void o_table2::on_create(World&) {
+  picture = "s_board";
+  scale_x = scale_y = kBoardScale;
+}
+
+// The question's leading line breaks are part of its text; the block is placed so that the
+// lines that hold words sit in the middle of the board.
+void o_table2::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  o_sys2* sys = typed_controller(world);
+  if (!sys || sys->vopros.empty()) return;
+  const std::string& q = sys->vopros;
+  int lines = 1, leading = 0;
+  bool in_leading = true;
+  for (char c : q) {
+    if (c == '#') {
+      ++lines;
+      if (in_leading) ++leading;
+    } else if (c != ' ') {
+      in_leading = false;
+    }
+  }
+  double h = world.metrics().line_height("font0");
+  double shown = (lines - leading) * h;
+  canvas.text("font0", x, y - shown / 2 - leading * h, q, Align::Center, colors::kInk, alpha);
+}
+
+void o_dalee3::on_create(World&) {
+  picture = "s_dalee";
+  x = kNextX;
+  y = kWordY;
+  layer = 41;
+  modal = Modal::Area;  // a press on it is not a letter on the key below
+}
+
+}  // namespace lq

@@ -1,0 +1,55 @@
+// The typed-answer level: a question, a one-word answer spelled on the letter keys or typed
+// into the field. No clock, no lives: a question is left by answering it, by the skip hint
+// or (a debug key) by Space.
+#pragma once
+#include <string>
+
+#include "quiz/controller.h"
+#include "quiz/panels.h"
+
+namespace lq {
+
+struct o_sys2 : QuizController {
+  std::string true_text2;  // the second accepted answer
+
+  void on_key(World& world, int key) override;
+  void on_step(World& world) override;
+  void own_fields(ElementFields& f) const override;
+  const char* grid_screen() const override { return "r_rejim"; }
+  void next_question(World& world) override;
+  void skip_question(World& world) override;
+
+ private:
+  void select_question(World& world);
+  void complete_level(World& world, int level);
+};
+
+// The typed-answer controller of the current screen, or null.
+o_sys2* typed_controller(const World& world);
+
+// The answer test both inputs use: exactly one of the two accepted answers, character for
+// character, case and "ё" included. Nothing empty is ever right, so a screen with nothing
+// published accepts nothing.
+bool is_accepted_answer(const o_sys2& sys, const std::string& answer);
+
+// A right answer from either input: one more answered question and its coins.
+void credit_right_answer(World& world, o_sys2& sys);
+
+// While the right verdict shows, the question is answered: neither input takes another
+// answer (it would pay twice and leave a second next button behind). Nor does anything
+// once the level-complete panel is up.
+bool typed_answer_closed(const World& world);
+
+// The question board: the question, each line centred.
+struct o_table2 : Element {
+  void on_create(World&) override;
+  void on_draw(World& world, Canvas& canvas) override;
+};
+
+// The next button after a right answer on the letter keys: the multiple-choice next
+// button, standing beside the word.
+struct o_dalee3 : o_dalee {
+  void on_create(World&) override;
+};
+
+}  // namespace lq
