@@ -1,0 +1,372 @@
+"""Hair: a cap round the head built from a few numbers (volume on top and at the sides,
+where the sides end, how far they cover the face, the hairline over the forehead), its
+texture (strands combed down from a parting or back from the hairline, curls, a crop),
+the hair behind the head (long hair, a bun, a queue), and the 18th-century wig with its
+side rolls.  Everything is placed in face units (see head.py)."""
+import math
+import random
+
+from svgkit import catmull, taper, mix
+from svgkit import _inside as inside_poly
+from head import INK, knot_interp
+
+STYLES = {
+    # short hair combed back or to the side, ears showing
+    'short': dict(vol_top=0.16, vol_side=0.09, end=-0.05, texture='down', strands=9),
+    'swept': dict(vol_top=0.22, vol_side=0.12, end=0.0, texture='back', strands=16),
+    'curly': dict(vol_top=0.30, vol_side=0.20, end=0.05, texture='curly', bumps=(15, 0.07), strands=0),
+    'crop': dict(vol_top=0.06, vol_side=0.04, end=-0.2, texture='crop', hl=-1.25),
+    'shaved': dict(vol_top=0.015, vol_side=0.01, end=-0.25, texture='stubble', hl=-1.32, op=0.55),
+    'brush': dict(vol_top=0.22, vol_side=0.05, end=-0.2, texture='brush', hl=-1.25, flat_top=True),
+    'bob': dict(vol_top=0.20, vol_side=0.17, end=1.05, cover=0.12, texture='down', strands=14, flare=0.05),
+    'long': dict(vol_top=0.18, vol_side=0.14, end=1.3, cover=0.06, texture='down', strands=14, flare=0.08),
+    'bald': dict(vol_top=0.0, vol_side=0.12, end=0.15, texture='down', strands=5, bald=True),
+    'wig': dict(vol_top=0.14, vol_side=0.16, end=0.30, texture='wig', hl=-1.28, temple_v=-0.55, strands=12),
+    'updo': dict(vol_top=0.22, vol_side=0.12, end=0.05, texture='back', strands=14, hl=-1.15),
+}
+
+
+def smooth(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def resample(pts, n):
+    d = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        d.append(d[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+    L = d[-1] or 1.0
+    out, j = [], 0
+    for i in range(n):
+        s = L * i / (n - 1)
+        while j < len(d) - 2 and d[j + 1] < s:
+            j += 1
+        t = (s - d[j]) / ((d[j + 1] - d[j]) or 1)
+        a, b = pts[j], pts[j + 1]
+        out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return out
+
+
+def params(hs):
+    base = dict(STYLES.get(hs.get('style', 'short'), STYLES['short']))
+    base.update(hs)
+    return base
+
+
+def hairline(h, q):
+    """the front edge of the hair over the forehead, from the left temple to the right one"""
+    if q.get('line'):
+        return [tuple(p) for p in q['line']]
+    hl = q.get('hl', -1.20)
+    tv = q.get('temple_v', -0.62)
+    rec = q.get('recede', 0.0)
+    peak = q.get('peak', 0.0)
+    sweep = q.get('sweep', 0.0)      # positive: hair brought down over the right of the forehead
+    tw = h.w(tv) - 0.03
+    pts = [(-tw, tv), (-0.80, tv - 0.40 - rec * 0.7), (-0.45, hl + 0.03 - rec), (0.0, hl + peak),
+           (0.45, hl + 0.03 - rec), (0.80, tv - 0.40 - rec * 0.7), (tw, tv)]
+    if sweep:
+        pts = [(u, v + sweep * (u + 1) * 0.5 * (1 - abs(u) ** 4)) for u, v in pts]
+    if q.get('fringe') is not None:
+        fv = q['fringe']
+        pts = [(-tw, tv + 0.25), (-0.75, fv + 0.06), (-0.3, fv), (0.0, fv + 0.01), (0.3, fv), (0.75, fv + 0.06),
+               (tw, tv + 0.25)]
+    return pts
+
+
+def cap(h, q):
+    """the hair cap as (outline, inner chain, outer chain), in face units; both chains run
+    from the left end of the hair to the right one"""
+    vt, vs = q['vol_top'], q['vol_side']
+    vsl = q.get('vol_l', vs)
+    vsr = q.get('vol_r', vs)
+    end_l = q.get('end_l', q['end'])
+    end_r = q.get('end_r', q['end'])
+    vend = q.get('vol_end', min(vs, 0.03) if max(end_l, end_r) < 0.4 else vs)
+    flare = q.get('flare', 0.0)
+    cover = q.get('cover', 0.0)
+    cov_l, cov_r = q.get('cover_l', cover), q.get('cover_r', cover)
+    top_dx = q.get('top_dx', 0.0)
+    cy = -0.70
+    sk = h.w(cy)
+    ry = cy - h.crown
+
+    def w_eff(v):
+        return h.w(v) if v < 0.3 else h.w(0.3) + flare * (v - 0.3)
+
+    def side_vol(v, vside, end):
+        if end < 0.4:
+            return vside + (vend - vside) * smooth((v - cy) / max(0.05, (-0.15 - cy)))
+        return vside + (vend - vside) * smooth((v - cy) / max(0.1, end - cy))
+
+    def side_pts(sign, end, vside):
+        pts = []
+        n = 10
+        for i in range(n + 1):
+            v = cy + (end - cy) * i / n
+            pts.append((sign * (w_eff(v) + side_vol(v, vside, end)), v))
+        return pts
+
+    arc = []
+    bumps = q.get('bumps')
+    flat = q.get('flat_top')
+    for i in range(25):
+        a = -math.pi / 2 + math.pi * i / 24
+        vside = vsl if a < 0 else vsr
+        vol = vt + (vside - vt) * smooth(abs(a) / (math.pi / 2))
+        x = (sk + vol) * math.sin(a) + top_dx * math.cos(a)
+        y = cy - (ry + vol) * math.cos(a)
+        if flat:
+            y = max(y, h.crown - vt * 0.6) if abs(a) < 1.0 else y
+        arc.append((x, y))
+    outer = side_pts(-1, end_l, vsl)[::-1] + arc[1:-1] + side_pts(1, end_r, vsr)
+    if bumps:
+        k, amp = bumps
+        dense = resample(outer, 120)
+        out2 = []
+        for i, (x, y) in enumerate(dense):
+            s = i / 119
+            bump = amp * abs(math.sin(math.pi * k * s)) ** 0.6
+            dx, dy = x, y - cy
+            r = math.hypot(dx, dy) or 1
+            out2.append((x + dx / r * bump, y + dy / r * bump))
+        outer = out2
+    # the inner chain: up the left side of the face, along the hairline, down the right
+    line = hairline(h, q)
+    if q.get('bald'):
+        top_v = q.get('bald_top', -1.05)
+        line = [(-h.w(top_v) + 0.02, top_v), (h.w(top_v) - 0.02, top_v)]
+
+    def side_inner(sign, end, cov, tv):
+        pts = []
+        n = 8
+        for i in range(n + 1):
+            v = end + (tv - end) * i / n
+            c = cov * smooth((v - tv) / 0.35) if end > tv + 0.2 else 0.0
+            pts.append((sign * (w_eff(v) - c - 0.01), v))
+        return pts
+
+    sb = q.get('sideburns')
+    left_in = side_inner(-1, end_l, cov_l, line[0][1])
+    right_in = side_inner(1, end_r, cov_r, line[-1][1])[::-1]
+    if sb:
+        sb_end, sb_w = sb.get('end', 0.3), sb.get('w', 0.12)
+        for sign, lst, end in ((-1, left_in, end_l), (1, right_in, end_r)):
+            burn = [(sign * (h.w(v) - sb_w * (1 - 0.5 * smooth((v - 0.0) / max(0.1, sb_end)))), v)
+                    for v in [line[0][1] + (sb_end - line[0][1]) * k / 6 for k in range(7)]]
+            if sign == -1:
+                left_in[:] = [(sign * h.w(sb_end) + sign * 0.0, sb_end + 0.02)] + burn[::-1][1:]
+            else:
+                right_in[:] = burn[:-1] + [(sign * h.w(sb_end), sb_end + 0.02)]
+        outer = [p for p in outer if not (p[1] > sb_end and abs(p[0]) < h.w(p[1]) + 0.01)]
+    inner = left_in + catmull(line, 4)[1:-1] + right_in
+    poly = outer + inner[::-1]
+    return poly, inner, outer
+
+
+def strands_between(inner, outer, n, k0=1, wave=0.0, seed=1, m=30):
+    a = resample(inner, m)
+    b = resample(outer, m)
+    rnd = random.Random(seed)
+    out = []
+    for k in range(k0, n):
+        t = k / n
+        ph = rnd.uniform(0, 6.28)
+        ln = []
+        for i in range(m):
+            s = i / (m - 1)
+            x = a[i][0] + (b[i][0] - a[i][0]) * t
+            y = a[i][1] + (b[i][1] - a[i][1]) * t
+            if wave:
+                x += wave * math.sin(ph + s * 18)
+            ln.append((x, y))
+        out.append(ln)
+    return out
+
+
+def split_at_top(chain):
+    i = min(range(len(chain)), key=lambda k: chain[k][1])
+    return i
+
+
+def draw_cap(p, h, hs, cols, when='front'):
+    q = params(hs)
+    base, dark, light = cols
+    poly_uv, inner, outer = cap(h, q)
+    poly = h.Pl(poly_uv)
+    xs = [x for x, y in poly]
+    op = q.get('op', 1.0)
+    g = p.lin(min(xs), 0, max(xs), 0, [(0, mix(base, light, 0.35)), (0.45, base), (1, mix(base, dark, 0.55))])
+    if op < 1:
+        p.fill([poly], base, op)
+    else:
+        p.fill_split(poly, g, h.cx) if q.get('split', True) else p.fill([poly], g)
+    p.begin()
+    tex = q.get('texture', 'down')
+    n = q.get('strands', 10)
+    seed = q.get('seed', 7)
+    lines = []
+    if tex in ('down', 'back', 'wig'):
+        part = q.get('part')
+        if tex == 'back':
+            a = resample(inner, 40)
+            b = resample(outer, 40)
+            rnd = random.Random(seed)
+            for i in range(1, 39):
+                p0, p1 = a[i], b[i]
+                bend = q.get('bend', 0.15)
+                mid = ((p0[0] + p1[0]) / 2 + bend * (p1[0] - p0[0]) * 0.2, (p0[1] + p1[1]) / 2 - bend * 0.3)
+                for k in range(2 if i % 2 else 1):
+                    j = rnd.uniform(-0.03, 0.03)
+                    lines.append(catmull([(p0[0] + j, p0[1] + 0.02), (mid[0] + j, mid[1]), (p1[0] + j, p1[1] - 0.02)], 5))
+        else:
+            if part is not None:
+                ia = min(range(len(inner)), key=lambda k: abs(inner[k][0] - part) + (0 if inner[k][1] < -0.8 else 9))
+                ib = min(range(len(outer)), key=lambda k: abs(outer[k][0] - part * 1.1) + (0 if outer[k][1] < -0.8 else 9))
+                halves = [(inner[:ia + 1], outer[:ib + 1]), (inner[ia:], outer[ib:])]
+            else:
+                halves = [(inner, outer)]
+            for hi, (a, b) in enumerate(halves):
+                if len(a) > 2 and len(b) > 2:
+                    lines += strands_between(a, b, n, wave=q.get('wave', 0.0), seed=seed + hi)
+    uv_lines = lines
+    lines = [h.Pl(ln) for ln in uv_lines]
+    if lines:
+        # strands: dark ones everywhere, light ones on the lit left
+        p.stroke(lines, dark, 0.6, 0.6 * q.get('strand_op', 1.0), chop=14)
+        lit = [ln[: max(2, len(ln) // 2)] for ln in lines[::2] if ln[0][0] < h.cx]
+        p.stroke(lit, light, 0.7, 0.45 * q.get('strand_op', 1.0), chop=14)
+    if tex == 'curly':
+        curls(p, h, poly, q, cols)
+    if tex in ('crop', 'stubble', 'brush'):
+        crop_marks(p, h, poly, q, cols)
+    if tex == 'wig':
+        wig_rolls(p, h, q, cols)
+    # the edge on the shaded right
+    right = [pt for pt in poly if pt[0] > h.cx]
+    if q.get('edge', True) and op >= 1:
+        r_outer = [h.P(u, v) for u, v in outer if u > 0.05]
+        p.stroke([r_outer], dark, 0.6, 0.6)
+    p.end()
+    del right
+
+
+def curls(p, h, poly, q, cols):
+    base, dark, light = cols
+    rnd = random.Random(q.get('seed', 3))
+    xs = [x for x, y in poly]
+    ys = [y for x, y in poly]
+    step = q.get('curl_step', 5.0)
+    r0 = q.get('curl_r', 2.6)
+    darks, lights = [], []
+    y = min(ys) + 2
+    row = 0
+    while y < max(ys):
+        x = min(xs) + (step / 2 if row % 2 else 0)
+        while x < max(xs):
+            cx, cy = x + rnd.uniform(-1.2, 1.2), y + rnd.uniform(-1.2, 1.2)
+            if inside_poly((cx, cy), poly):
+                r = r0 * rnd.uniform(0.8, 1.2)
+                a0 = rnd.uniform(-0.5, 0.5)
+                darks.append([(cx + r * math.cos(a0 + t), cy + r * math.sin(a0 + t)) for t in
+                              [k * 0.5 for k in range(-1, 8)]])
+                if cx < h.cx + 10:
+                    lights.append([(cx - 0.5 + r * 0.7 * math.cos(a0 + t), cy - 0.5 + r * 0.7 * math.sin(a0 + t))
+                                   for t in [3.2 + k * 0.45 for k in range(5)]])
+            x += step
+        y += step * 0.85
+        row += 1
+    p.stroke(darks, dark, 0.75, 0.7)
+    p.stroke(lights, light, 0.7, 0.6)
+
+
+def crop_marks(p, h, poly, q, cols):
+    base, dark, light = cols
+    rnd = random.Random(q.get('seed', 5))
+    xs = [x for x, y in poly]
+    ys = [y for x, y in poly]
+    cx, cy = h.P(0, -0.3)
+    marks = []
+    step = 3.2 if q['texture'] != 'stubble' else 3.6
+    y = min(ys) + 1
+    while y < max(ys):
+        x = min(xs) + rnd.uniform(0, step)
+        while x < max(xs):
+            if inside_poly((x, y), poly):
+                dx, dy = x - cx, y - cy
+                r = math.hypot(dx, dy) or 1
+                ln = 1.4 if q['texture'] == 'stubble' else (2.6 if q['texture'] == 'crop' else 3.6)
+                if q['texture'] == 'brush':
+                    dx, dy = dx * 0.4, -abs(dy) - r * 0.6
+                    r = math.hypot(dx, dy) or 1
+                marks.append([(x, y), (x + dx / r * ln, y + dy / r * ln)])
+            x += step * rnd.uniform(0.8, 1.2)
+        y += step * 0.8
+    p.stroke(marks, dark, 0.55, 0.55 if q['texture'] != 'stubble' else 0.4)
+
+
+def wig_rolls(p, h, q, cols):
+    """the powdered wig's horizontal rolls of curls over the ears"""
+    base, dark, light = cols
+    n = q.get('rolls', 2)
+    shapes, lines = [], []
+    for side in (-1, 1):
+        vis = 1 + side * h.t * 2.0
+        if vis < 0.4:
+            continue
+        for k in range(n):
+            v = 0.05 + k * 0.30
+            u0 = side * (h.w(v) - 0.05)
+            u1 = side * (h.w(v) + 0.28 * vis)
+            cy = h.E + h.s * v
+            x0 = h.P(u0, v)[0]
+            x1 = h.P(u1, v)[0]
+            r = h.s * 0.13
+            body = [(x0, cy - r), (x1, cy - r), (x1 + side * r * 0.5, cy), (x1, cy + r), (x0, cy + r)]
+            shapes.append(body)
+            lines.append([(x1 - side * r * 0.2 + r * 0.6 * math.cos(t), cy + r * 0.6 * math.sin(t))
+                          for t in [k2 * 0.6 for k2 in range(11)]])
+            lines.append([(x0, cy - r * 0.3), (x1 - side * r * 0.3, cy - r * 0.35)])
+    p.fill(shapes, mix(base, light, 0.4))
+    p.stroke(shapes, dark, 0.8, 0.8, closed=True)
+    p.stroke(lines, dark, 0.6, 0.6)
+
+
+def draw_back(p, h, hs, cols):
+    """hair behind the head and shoulders: long hair, a bun, a queue"""
+    q = params(hs)
+    base, dark, light = cols
+    back = q.get('back')
+    if not back:
+        return
+    s = h.s
+    if back.get('kind') == 'long':
+        top = -0.3
+        bot = back.get('to', 3.0)
+        wd = back.get('w', 1.15)
+        pts = [(-h.w(0.0) - q['vol_side'], top), (-wd, 1.2), (-wd - 0.1, bot), (wd + 0.1, bot), (wd, 1.2),
+               (h.w(0.0) + q['vol_side'], top)]
+        poly = [h.xy(u, v) for u, v in catmull(pts, 4)]
+        p.fill([poly], mix(base, dark, 0.45), clipped=True)
+    if back.get('kind') == 'bun':
+        u, v, r = back.get('u', 0.55), back.get('v', -1.55), back.get('r', 0.42)
+        c = h.P(u, v)
+        poly = [(c[0] + r * s * math.cos(a * math.pi / 12), c[1] + r * s * 0.8 * math.sin(a * math.pi / 12))
+                for a in range(24)]
+        p.fill([poly], mix(base, dark, 0.2))
+        p.stroke([[(c[0] + r * s * 0.7 * math.cos(a), c[1] + r * s * 0.55 * math.sin(a)) for a in
+                   [k * 0.5 for k in range(12)]]], dark, 0.6, 0.6)
+    if back.get('kind') == 'queue':
+        c = h.P(-1.05, 0.4)
+        poly = [(c[0] - 3, c[1] - 8), (c[0] + 4, c[1] - 8), (c[0] + 5, c[1] + 40), (c[0] - 4, c[1] + 40)]
+        p.fill([poly], base)
+        bow = [(c[0] - 9, c[1] - 4), (c[0], c[1] + 2), (c[0] - 9, c[1] + 8)]
+        bow2 = [(c[0] + 9, c[1] - 4), (c[0], c[1] + 2), (c[0] + 9, c[1] + 8)]
+        p.fill([bow, bow2], INK)
+
+
+def stubble(p, h, q, cols):
+    pass
+
+
+__all__ = ['draw_cap', 'draw_back', 'params', 'cap', 'hairline', 'STYLES', 'knot_interp']

@@ -1,0 +1,116 @@
+"""The portrait kit: one writer's portrait from the facts of how they looked.
+
+Picture: 300 x 360 room units (the portrait place of a portrait level), drawn in the
+game's engraved style: an oval double rule printed on the page, the bust inside it cut
+by the oval, ink lines, hatching on the side away from the light (the upper left), a
+hand-coloured tint.  The background is the page itself (the picture is transparent
+outside the figure), which keeps the picture cheap to rasterize.
+
+A portrait is composed, back to front, from the parts of this directory:
+  frame         the oval rules and the engraved shade inside the oval's right edge
+  hair.py       draw_back: long hair, a bun, a queue behind the head
+  face.py       neck; face.py face (outline, modelling, hatching), age marks, eyes,
+                brows, nose, mouth, ears
+  dress.py      the coat and collar of the writer's time, then collar points
+  beard.py      beard, moustache
+  hair.py       draw_cap: the hair (or wig) over the head
+  details.py    spectacles, and the signature details (pipe, monocle, plaid, ...)
+The facts (facts.py) choose and shape each part; a writer who needs a shape of their own
+gets it there as numbers (a face outline knot, a hairline, a detail's own table).
+No picture is copied or traced: every line comes from these numbers."""
+import math
+
+from paint import Painter, ellipse_poly
+from head import Head, skin_colours, hair_colours, SEPIA, INK, mix
+from face import neck, ears, face_fill, face, eyes, brows, nose, mouth, age_marks
+from hair import draw_cap, draw_back, params
+from beard import beard, moustache
+from dress import body, collar_front, INNER, Body
+from details import glasses, DETAILS, UNDER_HAIR
+from svgkit import hatch
+
+W, H = 300, 360
+OVAL = (150.0, 178.0, 142.0, 172.0)
+
+
+def frame(p):
+    cx, cy, rx, ry = OVAL
+    p.svg.ellipse_frame(cx, cy, rx, ry, SEPIA, 1.6)
+    p.passes += 2
+    p.cost += 2 * 450 + 2 * 2 * ry * 3
+    # an engraved shade inside the right edge of the oval: short level rules
+    icx, icy, irx, iry = INNER
+    segs = []
+    y = icy - iry + 6
+    while y < icy + iry - 4:
+        t = (y - icy) / iry
+        xo = icx + irx * math.sqrt(max(0.0, 1 - t * t)) - 1.5
+        xi = icx - 8 + (irx - 8) * math.sqrt(max(0.0, 1 - (t * 1.02) ** 2))
+        xi = max(xi, icx + 60)
+        if xo - xi > 1.5:
+            segs.append([(xi, y), (xo, y)])
+        y += 3.0
+    p.stroke(segs, SEPIA, 0.5, 0.32, cap='butt')
+
+
+def hair_top(h, hs):
+    """the height above which the hair hides the whole head (None: the head shows)"""
+    q = params(hs)
+    if hs.get('style') == 'none' or q.get('bald') or q.get('op', 1.0) < 1:
+        return None
+    from hair import hairline
+    return min(v for u, v in hairline(h, q)) - 0.05
+
+
+def portrait(f):
+    p = Painter(W, H)
+    h = Head(f)
+    skin = skin_colours(f)
+    f = dict(f)
+    f['_skin'] = skin
+    hs = dict(f.get('hair', {}))
+    hc = hair_colours(hs.get('col', 'brown'))
+    bc = hair_colours((f.get('beard') or {}).get('col') or (f.get('moustache') or {}).get('col_name') or hs.get('col', 'brown'))
+    browc = hair_colours(f.get('brows', {}).get('col_name') or (f.get('beard') or {}).get('col') or hs.get('col', 'brown'))
+    p.part = 'frame'
+    frame(p)
+    p.clip = ellipse_poly(*INNER, n=96)
+    p.part = 'back'
+    draw_back(p, h, hs, hc)
+    b = Body(h, f)
+    behind = f.get('dress', {}).get('behind')
+    p.part = 'neck'
+    neck(p, h, f, skin)
+    p.part = 'body'
+    body(p, h, f)
+    p.part = 'face'
+    face_fill(p, h, f, skin, hair_top(h, hs))
+    p.begin()
+    face(p, h, f, skin)
+    p.part = 'features'
+    age_marks(p, h, f, skin)
+    eyes(p, h, f)
+    brows(p, h, f, browc)
+    nose(p, h, f, skin)
+    mouth(p, h, f, skin)
+    p.end()
+    p.part = 'ears'
+    ears(p, h, f, skin)
+    collar_front(p, h, f, b)
+    extras = f.get('details', {})
+    for name, q in extras.items():
+        if name in UNDER_HAIR:
+            DETAILS[name](p, h, f, b, q)
+    p.part = 'beard'
+    beard(p, h, f, bc)
+    moustache(p, h, f, bc)
+    p.part = 'hair'
+    if hs.get('style') != 'none':
+        draw_cap(p, h, hs, hc)
+    p.part = 'details'
+    glasses(p, h, f)
+    for name, q in extras.items():
+        if name not in UNDER_HAIR:
+            DETAILS[name](p, h, f, b, q)
+    del behind
+    return p
