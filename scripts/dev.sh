@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev libcli11-dev
-          libgtest-dev libbenchmark-dev)
+          libsdl2-mixer-dev fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev
+          libcli11-dev libgtest-dev libbenchmark-dev)
 
 install_missing() {
   local missing=()

@@ -43,6 +43,7 @@ void show_waiting_toast(World& world) {
   toast->image = next.picture;
   toast->coins = next.coins;
   toast->picture = "s_toast" + std::to_string(next.picture);
+  world.play_sound("award");
 }
 
 void o_steam2::on_create(World&) {

@@ -79,8 +79,9 @@ std::string GameAssets::font_dir() const { return (fs::path(dir_) / "fonts").str
 
 Session::Session(const GameAssets& assets, const std::string& data_dir, const SessionPlatform& platform,
                  Settings settings, unsigned seed)
-    : world_(assets.registry(), assets.pictures(), IniStorage(data_dir),
-             Platform{platform.dialogs, platform.display, platform.metrics}, seed) {
+    : audio_(platform.audio, game_.global),
+      world_(assets.registry(), assets.pictures(), IniStorage(data_dir),
+             Platform{platform.dialogs, platform.display, platform.metrics, &audio_}, seed) {
   game_.settings = std::move(settings);
   game_.services = platform.services;
   game_.install(world_);

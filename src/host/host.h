@@ -12,6 +12,7 @@
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "shell/game.h"
+#include "shell/sound_switch.h"
 
 namespace lq {
 
@@ -46,13 +47,14 @@ class GameAssets {
   PictureCatalog pictures_;
 };
 
-// What a session talks to: the machine's dialogs, display and text metrics, and the
-// outside services.
+// What a session talks to: the machine's dialogs, display, text metrics and sound, and
+// the outside services.
 struct SessionPlatform {
   Dialogs* dialogs = nullptr;
   Display* display = nullptr;
   TextMetrics* metrics = nullptr;
   Services services{};
+  Audio* audio = nullptr;  // none: the game plays no sound
 };
 
 // One game: its state and its world. start() runs the start-up as a player's launch does.
@@ -68,6 +70,7 @@ class Session {
 
  private:
   Game game_;
+  SwitchedAudio audio_;  // the machine's sound, through the menu's switch
   World world_;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "host/dialog_look.h"
+#include "platform/audio.h"
 
 namespace lq {
 
@@ -121,6 +122,7 @@ struct GameWindow::Impl {
   std::unique_ptr<TtfMetrics> metrics;
   std::unique_ptr<WindowDialogs> dialogs;
   std::unique_ptr<WindowDisplay> display;
+  std::unique_ptr<MixerAudio> audio;
   WindowStore store;
   Analytics analytics;
   Adverts adverts;
@@ -174,7 +176,9 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   m.display = std::make_unique<WindowDisplay>(window_);
   Settings settings = build_settings();
   settings.debug_keys = options.debug_keys ? 1 : 0;
+  m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string());
   SessionPlatform platform{m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
+  platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
   m.session->start();
   return true;

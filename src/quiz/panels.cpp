@@ -66,7 +66,8 @@ void AnswerButton::on_draw(World& world, Canvas& canvas) {
   if (QuizController* sys = quiz_controller(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
 }
 
-void o_true::on_create(World&) {
+void o_true::on_create(World& world) {
+  world.play_sound("right");
   picture = "s_true";
   x = kCentreX;
   y = kCentreY;
@@ -74,6 +75,7 @@ void o_true::on_create(World&) {
 }
 
 void o_false::on_create(World& world) {
+  world.play_sound("wrong");
   picture = "s_false";
   x = kCentreX;
   y = kCentreY;
@@ -89,6 +91,7 @@ void o_dalee::on_create(World&) {
 }
 
 void o_dalee::on_click(World& world) {
+  world.play_sound("tap");
   if (world.exists("o_true"))
     world.remove_all("o_true");
   else if (world.exists("o_false"))
@@ -102,7 +105,8 @@ void o_dalee::on_draw(World& world, Canvas& canvas) {
   draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kPaper);
 }
 
-void o_table3::on_create(World&) {
+void o_table3::on_create(World& world) {
+  world.play_sound("complete");
   picture = "s_table3";
   x = kCentreX;
   y = kCentreY;
@@ -139,7 +143,8 @@ void o_table3::on_draw(World& world, Canvas& canvas) {
   draw_tap_hint(canvas, x, y + 112);
 }
 
-void o_table8::on_create(World&) {
+void o_table8::on_create(World& world) {
+  world.play_sound("gameover");
   picture = "s_table8";
   x = kCentreX;
   y = kRoomHeight / 4.0;

@@ -19,6 +19,7 @@ void TimedController::on_create(World& world) {
 void TimedController::on_timer(World& world) {
   bool paused = world.exists("o_truefalse") || world.exists("o_table3") || world.exists("o_table8");
   if (!paused) time -= 1;
+  if (!paused && time >= 1 && time <= 5 && global(world).time_del == 0) world.play_sound("tick");
   set_timer(1.0);
 }
 
@@ -29,6 +30,7 @@ bool TimedController::step_lives(World& world) {
   // question was answered in time.
   bool timed_out = time == 0 && g.time_del == 0 && !world.exists("o_truefalse");
   if (timed_out) {
+    world.play_sound("timeout");
     net += 1;
     otvet += 1;
     time = g.time_curr;

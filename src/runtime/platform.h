@@ -1,6 +1,7 @@
-// What the world asks of the machine it runs on: dialogs and the display.
+// What the world asks of the machine it runs on: dialogs, the display and sound.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace lq {
 
@@ -24,6 +25,14 @@ class Display {
   virtual void resize(int /*width*/, int /*height*/) {}
   // Whether the system's text input (the on-screen keyboard on a phone) is wanted.
   virtual void set_text_input(bool /*on*/) {}
+};
+
+// Short sounds asked for by name. Playing never waits and never fails: a machine with no
+// sound, or a name it does not know, plays nothing.
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void play(std::string_view /*name*/) {}
 };
 
 }  // namespace lq

@@ -23,6 +23,7 @@ struct Platform {
   Dialogs* dialogs = nullptr;
   Display* display = nullptr;
   TextMetrics* metrics = nullptr;
+  Audio* audio = nullptr;  // none: a world that plays no sound
 };
 
 class World {
@@ -116,6 +117,9 @@ class World {
   Dialogs& dialogs() { return *platform_.dialogs; }
   Display& display() { return *platform_.display; }
   TextMetrics& metrics() { return *platform_.metrics; }
+  void play_sound(std::string_view name) {
+    if (platform_.audio) platform_.audio->play(name);
+  }
   const DrawList& draw_list() const { return draw_list_; }
   std::mt19937& random() { return rng_; }
   // A random one of the given values.

@@ -23,7 +23,8 @@ struct Key {
   Range range;
 };
 
-// Reading order. "book4" is kept too, so an earned badge survives a restart.
+// Reading order. "book4" is kept too, so an earned badge survives a restart. "sound" came
+// later: a file without it reads as on, and older readers pass over it.
 constexpr Key kReadOrder[] = {
     {"money", 0, Range::Count},          {"money_curr", 10, Range::Count},
     {"time_curr", 20, Range::Seconds},   {"pero", 0, Range::Flag},
@@ -39,7 +40,7 @@ constexpr Key kReadOrder[] = {
     {"dt2", 0, Range::Flag},             {"mon", 0, Range::Flag},
     {"google_play", 1, Range::Flag},     {"steam_talmin", 0, Range::Flag},
     {"steam_brimzov", 0, Range::Flag},   {"steam_liventsov", 0, Range::Flag},
-    {"steam_goransky", 0, Range::Flag},
+    {"steam_goransky", 0, Range::Flag}, {"sound", 1, Range::Flag},
 };
 
 // Writing order: as read, but "google_play" comes right after "podsk".
@@ -49,6 +50,7 @@ constexpr const char* kWriteOrder[] = {
     "google_play", "book",    "book2",     "book3",     "book4",       "lamp",
     "talmin",   "goransky",   "liventsov", "brimzov",   "dt",          "dt2",
     "mon",      "steam_talmin", "steam_brimzov", "steam_liventsov", "steam_goransky",
+    "sound",
 };
 
 bool in_range(long long v, Range range) {

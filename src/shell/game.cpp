@@ -7,11 +7,13 @@
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "shell/navigation.h"
+#include "shell/sound_switch.h"
 
 namespace lq {
 
 void register_game(Registry& registry) {
   register_shell_kinds(registry);
+  register_sound_kinds(registry);
   register_quiz_kinds(registry);
   register_hint_kinds(registry);
   register_level_kinds(registry);

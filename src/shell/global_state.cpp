@@ -25,6 +25,7 @@ const FieldList<GlobalState>& GlobalState::fields() {
       field<G>("shop", &G::shop),
       field<G>("steam", &G::steam),
       field<G>("podsk", &G::podsk),
+      field<G>("sound", &G::sound),
       field<G>("book", &G::book),
       field<G>("book2", &G::book2),
       field<G>("book3", &G::book3),

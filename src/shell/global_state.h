@@ -18,6 +18,7 @@ struct GlobalState {
   int shop = 0;         // purchases made
   int steam = 1;        // kept in the profile, nothing depends on it
   int podsk = 0;        // hint presses since the last hint-use award attempt
+  int sound = 1;        // the game's sounds are on (the speaker on the menu)
   // achievements, in the order of their toast pictures 120..131
   int book = 0, book2 = 0, book3 = 0, book4 = 0;
   int lamp = 0;

@@ -9,6 +9,7 @@
 namespace lq {
 
 void NavButton::on_click(World& world) {
+  world.play_sound("tap");
   if (!to.empty()) world.goto_screen(to);
 }
 

@@ -22,6 +22,7 @@ void menu(World& w) {
   w.create("o_shop", 690, 326);
   w.create("o_steam", 690, 416);
   w.create("o_exit", 690, 506);
+  w.create("o_sound", 962, 506);  // the speaker: sound on or off
   // The balance: a still coin and the count beside it.
   w.create("o_eng", 652, 168)->picture = "s_coin";
   auto* count = w.create<MoneyDisplay>("o_money", 652, 168);

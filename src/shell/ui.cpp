@@ -41,6 +41,7 @@ void MoneyDisplay::on_draw(World& world, Canvas& canvas) {
 }
 
 void BackButton::on_click(World& world) {
+  world.play_sound("tap");
   if (!to.empty()) world.goto_screen(to);
 }
 

@@ -30,6 +30,7 @@ const std::vector<std::string> kKeys = {
     "google_play",  "book",          "book2",           "book3",         "book4", "lamp",
     "talmin",       "goransky",      "liventsov",       "brimzov",       "dt",    "dt2",
     "mon",          "steam_talmin",  "steam_brimzov",   "steam_liventsov", "steam_goransky",
+    "sound",
 };
 
 // The counts; every other key is a flag.
@@ -40,7 +41,8 @@ const std::set<std::string> kCounts = {"money", "money_curr", "time_curr", "next
 // turned over.
 int stored_value(size_t i) {
   if (kCounts.count(kKeys[i])) return 101 + int(i) * 3;
-  return kKeys[i] == "steam" || kKeys[i] == "dost_true" || kKeys[i] == "google_play" ? 0 : 1;
+  static const std::set<std::string> on_by_default = {"steam", "dost_true", "google_play", "sound"};
+  return on_by_default.count(kKeys[i]) ? 0 : 1;
 }
 
 class ProfileTest : public ::testing::Test {
@@ -86,7 +88,7 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
     int value;
   } rows[] = {{"money", 0},    {"money_curr", 10}, {"time_curr", 20}, {"next", 1},        {"otvet_pod", 5},
               {"pero", 0},     {"time_del", 0},    {"shop", 0},       {"steam", 1},       {"google_play", 1},
-              {"dost_true", 1}, {"otvet_all", 0},  {"podsk", 0}};
+              {"dost_true", 1}, {"otvet_all", 0},  {"podsk", 0},        {"sound", 1}};
   for (const auto& r : rows) EXPECT_EQ(get(*w, r.key), r.value) << r.key;
   for (const char* flag : {"book", "book2", "book3", "book4", "lamp", "talmin", "goransky", "liventsov",
                            "brimzov", "dt", "dt2", "mon", "steam_talmin", "steam_brimzov", "steam_liventsov",
@@ -95,7 +97,7 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
 }
 
 TEST_F(ProfileTest, EveryStoredFieldComesBackAfterARestart) {
-  ASSERT_EQ(kKeys.size(), 29u);
+  ASSERT_EQ(kKeys.size(), 30u);
   {
     auto g = start();
   lq::World* w = &g->world();
@@ -187,6 +189,9 @@ TEST_F(ProfileTest, OutOfRangeValuesReadAsDefaults) {
       {"dost_true=3", "dost_true", 1},
       {"money=2000000001", "money", 0},
       {"money=2000000000", "money", 2000000000},
+      {"sound=2", "sound", 1},            // the sound stays on
+      {"sound=off", "sound", 1},
+      {"sound=0", "sound", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
