@@ -348,12 +348,40 @@ def wart(p, h, f, b, q):
 
 
 def number_cap(p, h, f, b, q):
-    pass
+    """the prisoner's number on the front of a cap"""
+    c = h.P(0.0, q.get('v', -1.72), 0.3)
+    w, hh = 0.75 * h.s, 0.28 * h.s
+    patch = [(c[0] - w / 2, c[1] - hh / 2), (c[0] + w / 2, c[1] - hh / 2), (c[0] + w / 2, c[1] + hh / 2),
+             (c[0] - w / 2, c[1] + hh / 2)]
+    p.fill([patch], PAPER_HI)
+    marks = []
+    for k in range(4):
+        x = c[0] - w / 2 + w * (k + 0.6) / 4.4
+        marks.append([(x, c[1] - hh * 0.3), (x, c[1] + hh * 0.3)])
+        marks.append([(x, c[1] - hh * 0.3), (x + w * 0.12, c[1] - hh * 0.3)])
+    p.stroke(marks, INK, 1.1, 0.85)
+
+
+def lorgnette(p, h, f, b, q):
+    """two lenses on a long handle, held up to the eyes"""
+    sep = f.get('eyes', {}).get('sep', 0.41)
+    r = q.get('r', 0.2)
+    rims = [lens(h, side * sep, r, ry=r * 0.8) for side in (-1, 1)]
+    p.fill(rims, PAPER_HI, 0.12)
+    p.stroke(rims, GOLD_DEEP, 1.1, 0.95, closed=True)
+    a = h.P(-sep + r, 0.0, 0.1)
+    bb = h.P(sep - r, 0.0, 0.1)
+    p.stroke([[a, h.P(0, -0.06, 0.5), bb]], GOLD_DEEP, 1.1, 0.95)
+    c = h.P(-sep - r * 0.95, 0.05, 0.1)
+    handle = [c, (c[0] - 10, c[1] + 30), (c[0] - 18, c[1] + 75)]
+    p.fill([taper(handle, [1.6, 2.4, 3.0])], GOLD)
+    p.stroke([handle], GOLD_DEEP, 0.5, 0.8)
 
 
 DETAILS = dict(pipe=pipe, cigarette=cigarette, plaid=plaid, orders=orders, headband=headband, cap=cap,
                fur_hat=fur_hat, butterfly=butterfly, flower=flower, microphone=microphone, neckerchief=neckerchief,
-               scarf=scarf, pearls=pearls, stole=stole, shawl=shawl_over, wart=wart)
+               scarf=scarf, pearls=pearls, stole=stole, shawl=shawl_over, wart=wart, number_cap=number_cap,
+               lorgnette=lorgnette)
 
 # details drawn before the hair (the rest come after it)
 UNDER_HAIR = {'plaid', 'orders', 'flower', 'neckerchief', 'scarf', 'pearls', 'stole', 'shawl', 'wart'}
