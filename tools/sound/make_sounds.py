@@ -3,8 +3,8 @@
 
     python3 tools/sound/make_sounds.py             # every sound
     python3 tools/sound/make_sounds.py tap tick    # just some
-    python3 tools/sound/make_sounds.py --out DIR   # somewhere else (the build checks the
-                                                   # committed files against a fresh run)
+    python3 tools/sound/make_sounds.py --out DIR   # somewhere else
+    python3 tools/sound/make_sounds.py --check     # are the committed files this script's?
 
 The committed WAVs are this script's output: change the recipes here, not the files.
 
@@ -13,6 +13,7 @@ nothing bright or loud; every sound starts and ends at rest, so none of them cli
 Files are 16-bit mono at 22050 Hz. Each sound peaks at no more than PEAK of full scale
 and the game mixes at most MIX_CHANNELS at once, so together they never clip."""
 import argparse
+import io
 import math
 import os
 import struct
@@ -190,20 +191,41 @@ def award():
 RECIPES = {f.__name__: f for f in (tap, tick, right, wrong, timeout, complete, gameover, award)}
 
 
-def write_wav(path, samples):
+def wav_bytes(samples):
     frames = b''.join(struct.pack('<h', max(-32767, min(32767, int(round(v * 32767))))) for v in samples)
-    with wave.open(path, 'wb') as w:
+    out = io.BytesIO()
+    with wave.open(out, 'wb') as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(frames)
+    return out.getvalue()
+
+
+def check(folder):
+    """the files in `folder` are exactly what the recipes make: 0, else 1 naming the others"""
+    wrong = []
+    for name, recipe in RECIPES.items():
+        path = os.path.join(folder, name + '.wav')
+        have = open(path, 'rb').read() if os.path.exists(path) else None
+        if have != wav_bytes(recipe()):
+            wrong.append(name)
+    extra = sorted(f for f in os.listdir(folder) if f[:-4] not in RECIPES)
+    if wrong or extra:
+        print('not made by this script: ' + ', '.join(wrong + extra))
+        return 1
+    print('%d sounds, each as this script makes it' % len(RECIPES))
+    return 0
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description='Writes the game\'s sounds.')
     parser.add_argument('names', nargs='*', help='sounds to write (default: all)')
     parser.add_argument('--out', default=SOUNDS, help='folder to write them to')
+    parser.add_argument('--check', action='store_true', help='compare the folder with a fresh run, write nothing')
     args = parser.parse_args(argv)
+    if args.check:
+        sys.exit(check(args.out))
     names = args.names or list(RECIPES)
     unknown = [n for n in names if n not in RECIPES]
     if unknown:
@@ -217,7 +239,8 @@ def main(argv):
         if top > PEAK + 1e-9 or abs(samples[0]) > 1e-9 or abs(samples[-1]) > 1e-9:
             sys.exit('%s: peaks at %.3f or does not start and end at rest' % (name, top))
         out = os.path.join(args.out, name + '.wav')
-        write_wav(out, samples)
+        with open(out, 'wb') as f:
+            f.write(wav_bytes(samples))
         size = os.path.getsize(out)
         if size > LIMIT:
             over.append(name)
