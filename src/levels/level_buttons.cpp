@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "levels/unlock_files.h"
 #include "runtime/world.h"
 #include "shell/settings.h"
 
@@ -111,6 +112,8 @@ void create_level_buttons(World& world) {
       grid_position(level, x, y);
       world.create(level_button_kind(mode, level), x, y);
     }
+  // Their files' keepers come right after them, before any grid is shown.
+  create_unlock_keepers(world);
 }
 
 int* unlock_flag(World& world, Mode mode, int level) {

@@ -55,7 +55,7 @@ struct LevelOneButton : Element {
 // A grid's marker: its presence shows the grid's buttons.
 struct GridMarker : Element {};
 
-// Creates the 51 lockable buttons, hidden, once per run.
+// Creates the 51 lockable buttons, hidden, once per run, and the keepers of their files.
 void create_level_buttons(World& world);
 // The unlock flag of level `level` (2..18) of `mode`, or null before the buttons exist.
 int* unlock_flag(World& world, Mode mode, int level);

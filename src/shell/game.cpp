@@ -1,13 +1,16 @@
 #include "shell/game.h"
 
 #include "achievements/awards.h"
+#include "achievements/screen.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
+#include "levels/unlock_files.h"
 #include "quiz/kinds.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "shell/navigation.h"
 #include "shell/sound_switch.h"
+#include "shop/shop.h"
 
 namespace lq {
 
@@ -18,9 +21,14 @@ void register_game(Registry& registry) {
   register_hint_kinds(registry);
   register_level_kinds(registry);
   register_achievement_kinds(registry);
+  register_achievement_screen_kinds(registry);
+  register_unlock_file_kinds(registry);
+  register_shop_kinds(registry);
   register_shell_screens(registry);
   register_level_screens(registry);
   register_quiz_screens(registry);
+  register_shop_screens(registry);
+  register_achievement_screens(registry);
 }
 
 void Game::install(World& world) {

@@ -1,5 +1,5 @@
-// The shell's own screens: start-up, the menu, the mode choices, and the sections still
-// to come. The level grids and the level screens are laid out by their own folders.
+// The shell's own screens: start-up, the menu and the mode choices. The level grids, the
+// level screens, the shop and the achievements are laid out by their own folders.
 #include <string>
 
 #include "runtime/world.h"
@@ -51,16 +51,6 @@ void choose2(World& w) {
   money(w);
 }
 
-void coming_screen(World& w, const char* caption, bool hides_toasts) {
-  background(w);
-  title(w, caption);
-  back(w, "r_menu");
-  money(w);
-  if (hides_toasts) w.create("object293");
-  text(w, "o_note", 512, 260, "Этот раздел готовится к печати.#Загляните сюда в следующем выпуске!", "font0",
-       colors::kSepia);
-}
-
 }  // namespace
 
 void register_shell_screens(Registry& r) {
@@ -68,8 +58,6 @@ void register_shell_screens(Registry& r) {
   r.add_screen("r_menu", menu);
   r.add_screen("r_choose", choose);
   r.add_screen("r_choose2", choose2);
-  r.add_screen("r_shop", [](World& w) { coming_screen(w, "Магазин", false); });
-  r.add_screen("r_dostijenie", [](World& w) { coming_screen(w, "Достижения", true); });
 }
 
 }  // namespace lq

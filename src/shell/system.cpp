@@ -1,6 +1,7 @@
 #include "shell/system.h"
 
 #include "achievements/awards.h"
+#include "achievements/sync.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "save/profile.h"
@@ -46,7 +47,13 @@ void o_system::on_key(World& world, int key) {
   if (const char* to = back_key_target(world.screen())) world.goto_screen(to);
 }
 
-void o_system::on_step(World& world) { show_waiting_toast(world); }
+// In every frame: the badges brought in step, the three-purchases award, then a toast
+// that waits its turn.
+void o_system::on_step(World& world) {
+  sync_achievements(world);
+  check_three_purchases(world, dost_true);
+  show_waiting_toast(world);
+}
 
 // The profile is written at the end of every screen, at the game's end and when the
 // system sends the game away: a phone may kill it in the background at any moment.

@@ -14,15 +14,17 @@ sys.path.insert(0, HERE)
 ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', 'assets'))
 
 import backgrounds  # noqa: E402
+import badges  # noqa: E402
 import chrome  # noqa: E402
 import level  # noqa: E402
 import modes  # noqa: E402
+import shop  # noqa: E402
 import speaker  # noqa: E402
 import tiles  # noqa: E402
 import toasts  # noqa: E402
 
 PICTURES = {}
-for _m in (backgrounds, chrome, level, modes, speaker, tiles, toasts):
+for _m in (backgrounds, badges, chrome, level, modes, shop, speaker, tiles, toasts):
     PICTURES.update(_m.PICTURES)
 
 LIMIT = 30000   # bytes a picture may take

@@ -1,0 +1,185 @@
+#include "achievements/screen.h"
+
+#include "achievements/awards.h"
+#include "runtime/registry.h"
+#include "runtime/world.h"
+#include "shell/global_state.h"
+#include "shell/settings.h"
+#include "shell/style.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+namespace {
+
+constexpr const char* kScreen = "r_dostijenie";
+constexpr double kAwayX = 64, kAwayY = 640;  // below the screen, while a popup is open
+constexpr double kButtonScale = 0.8;
+constexpr double kBadgeScale = 0.9;  // the rows stand close: room for the titles under them
+
+struct Achievement {
+  const char* badge;
+  const char* flag;
+  const char* earned;
+  const char* button;
+  int picture;  // its toast picture, which also names it
+  const char* description;
+  int reward;   // what the award pays
+  bool moves;
+  double badge_x, badge_y;
+  double button_x, button_y;  // the button's home, on the badge's rim at the top right
+};
+
+// Two rows of six. The buttons of the shop, quick-answer, time-limit and portrait and
+// Ливенцов achievements have their homes where the popup will lie, and leave while it shows.
+constexpr Achievement kAchievements[] = {
+    {"o_dmoney", "mon", "s_dmoney", "o_dm", 131, "Совершить три покупки в магазине", 50, true, 132, 196, 168, 160},
+    {"o_dtime", "dt", "s_dtime", "o_dt", 129, "Ответить на вопрос за пять секунд", 50, true, 284, 196, 312, 160},
+    {"o_dtime2", "dt2", "s_dtime2", "o_dt2", 130, "Полностью избавиться от времени", 50, true, 436, 196, 472, 160},
+    {"o_book", "book", "s_book", "o_bv1", 120, "Правильно ответить на пять вопросов из любого блока", 50, false,
+     588, 196, 624, 160},
+    {"o_book2", "book2", "s_book2", "o_bv2", 121, "Правильно ответить на пятнадцать вопросов из любого блока", 75,
+     false, 740, 196, 768, 160},
+    {"o_book3", "book3", "s_book3", "o_bv3", 122, "Правильно ответить на тридцать вопросов из любого блока", 100,
+     false, 892, 196, 928, 160},
+    {"o_talmin", "talmin", "s_talmin", "o_vtalmin", 125, "Пройти пять уровней в портретном режиме", 125, true, 132,
+     332, 168, 296},
+    {"o_brimzov", "brimzov", "s_brimzov", "o_vbrimzov", 128, "Пройти восемнадцать уровней в портретном режиме", 150,
+     true, 284, 332, 312, 296},
+    {"o_liventsov", "liventsov", "s_liventsov", "o_vliventsov", 127, "Пройти десять уровней в стихотворном режиме.",
+     100, true, 436, 332, 472, 296},
+    {"o_goransky", "goransky", "s_goransky", "o_vgoransky", 126,
+     "Пройти восемнадцать уровней в стихотворном режиме.", 150, false, 588, 332, 624, 296},
+    {"o_book4", "book4", "s_book4", "o_bv4", 123, "Правильно ответить на шестьдесят вопросов из любого блока", 150,
+     false, 740, 332, 768, 296},
+    {"o_lamp", "lamp", "s_lamp", "o_vl", 124, "Использовать три подсказки", 50, false, 892, 332, 928, 296},
+};
+
+// The debug key: every flag set, nothing paid, the pending flags left alone.
+void open_every_badge(World& world) {
+  GlobalState& g = global(world);
+  for (const auto& a : kAchievements) *g.flag(a.flag) = 1;
+}
+
+}  // namespace
+
+// ---- badges -----------------------------------------------------------------------------
+
+void Badge::on_step(World& world) {
+  const int* f = global(world).flag(flag.c_str());
+  picture = f && *f != 0 ? earned : "s_closed2";
+  visible = world.screen() == kScreen ? 1 : 0;
+}
+
+void Badge::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  const bool open = picture != "s_closed2";
+  canvas.text("f_small", x, y + 48, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
+}
+
+// ---- description buttons ------------------------------------------------------------------
+
+void AchievementButton::on_create(World&) {
+  picture = "s_info";
+  scale_x = scale_y = kButtonScale;
+  home_x = x;
+  home_y = y;
+  mojno = 0;
+  layer = 10;
+}
+
+void AchievementButton::on_click(World& world) {
+  mojno = 1;
+  world.create("o_table7");
+}
+
+void AchievementButton::on_key(World& world, int key) {
+  if (key == keys::kSpace && opens_every_badge && settings(world).debug_keys) open_every_badge(world);
+}
+
+void AchievementButton::on_step(World& world) {
+  const bool open = world.exists("o_table7");
+  if (!open) mojno = 0;
+  if (moves) {
+    x = open ? kAwayX : home_x;
+    y = open ? kAwayY : home_y;
+  }
+}
+
+void AchievementButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("mojno", &AchievementButton::mojno));
+}
+
+// Title, description, and the reward with its coins, centred under one another.
+void AchievementCaption::on_draw(World& world, Canvas& canvas) {
+  const Element* popup = world.find("o_table7");
+  if (!popup) return;
+  TextMetrics& m = world.metrics();
+  const double cx = popup->x, top = popup->y;
+  for (const auto& e : world.elements()) {
+    auto* b = dynamic_cast<const AchievementButton*>(e.get());
+    if (!b || b->removed || b->mojno != 1) continue;
+    canvas.text("f_dost", cx, top, b->title, Align::Center, colors::kRed, 1);
+    canvas.text("font0", cx, top + 58, wrap_text(m, "font0", b->description, 740), Align::Center, colors::kInk, 1);
+    const double row = top + 140, h = m.line_height("f_shop");
+    canvas.picture("s_money", 0, cx - 32, row + h / 2, 1, 1, 1);
+    canvas.text("f_shop", cx - 2, row, b->reward, Align::Left, colors::kInk, 1);
+  }
+}
+
+// ---- the rest ---------------------------------------------------------------------------
+
+void o_systemdost::on_step(World& world) { visible = world.screen() == kScreen ? 1 : 0; }
+
+void OpenCount::on_draw(World& world, Canvas& canvas) {
+  GlobalState& g = global(world);
+  int open = 0;
+  for (const auto& a : kAchievements) open += *g.flag(a.flag) != 0;
+  std::string text = "Открыто " + std::to_string(open) + " из 12";
+  const double h = world.metrics().line_height("f_shop");
+  canvas.text("f_shop", x, y - h / 2, text, Align::Center, colors::kInk, alpha);
+}
+
+void register_achievement_screen_kinds(Registry& r) {
+  for (const auto& a : kAchievements) {
+    r.add_kind(a.badge, [a] {
+      auto b = std::make_unique<Badge>();
+      b->flag = a.flag;
+      b->earned = a.earned;
+      b->title = achievement_title(a.picture);
+      b->picture = "s_closed2";
+      b->scale_x = b->scale_y = kBadgeScale;
+      return b;
+    });
+    r.add_kind(a.button, [a] {
+      auto b = std::make_unique<AchievementButton>();
+      b->title = achievement_title(a.picture);
+      b->description = a.description;
+      b->reward = std::to_string(a.reward);
+      b->moves = a.moves;
+      b->opens_every_badge = std::string_view(a.button) == "o_bv1";
+      return b;
+    });
+  }
+  r.add<AchievementCaption>("o_dosttext");
+  r.add<o_systemdost>("o_systemdost");
+  r.add<OpenCount>("o_dostcount");
+}
+
+void register_achievement_screens(Registry& r) {
+  r.add_screen(kScreen, [](World& w) {
+    using namespace layout;
+    background(w);
+    title(w, "Достижения");
+    back(w, "r_menu");
+    money(w);
+    w.create("object293");  // no toast over the badges
+    for (const auto& a : kAchievements) w.create(a.badge, a.badge_x, a.badge_y);
+    for (const auto& a : kAchievements) w.create(a.button, a.button_x, a.button_y);
+    w.create("o_systemdost", 512, 460);
+    w.create("o_dostcount", 512, 460);
+    w.create("o_dosttext");
+  });
+}
+
+}  // namespace lq
