@@ -114,6 +114,15 @@ void o_table2::on_draw(World& world, Canvas& canvas) {
   canvas.text("font0", x, y - shown / 2 - leading * h, q, Align::Center, colors::kInk, alpha);
 }
 
+void o_progress::on_draw(World& world, Canvas& canvas) {
+  o_sys2* sys = typed_controller(world);
+  const TypedLevel* level = typed_level_for_screen(world.screen());
+  if (!sys || !level || sys->otvet < 0 || sys->otvet >= int(level->items.size())) return;
+  std::string s = "Вопрос " + std::to_string(sys->otvet + 1) + " из " + std::to_string(level->items.size());
+  double h = world.metrics().line_height("f_pod2");
+  canvas.text("f_pod2", x, y - h / 2, s, Align::Center, colors::kSepia, alpha);
+}
+
 void o_dalee3::on_create(World&) {
   picture = "s_dalee";
   x = kNextX;

@@ -46,6 +46,11 @@ struct o_table2 : Element {
   void on_draw(World& world, Canvas& canvas) override;
 };
 
+// How far through the level the player is: "Вопрос 3 из 16".
+struct o_progress : Element {
+  void on_draw(World& world, Canvas& canvas) override;
+};
+
 // The next button after a right answer on the letter keys: the multiple-choice next
 // button, standing beside the word.
 struct o_dalee3 : o_dalee {

@@ -40,7 +40,7 @@ constexpr double kDeleteCol = 12, kDeleteCols = 1.5;
 constexpr double kDoneCol = 11.5, kDoneCols = 2;
 constexpr double kPageCol = 0.5, kPageCols = 2;
 
-constexpr double kSealScale = 0.36;
+constexpr double kSealScale = 0.27;
 
 constexpr Color kLeather{0x4a, 0x35, 0x24};
 constexpr Color kLeatherLit{0x6b, 0x4f, 0x32};
@@ -88,7 +88,7 @@ void o_word::on_step(World& world) {
 // Large, on a ruled line; a word too long for the line shows its end, where the player
 // is spelling.
 void o_word::on_draw(World& world, Canvas& canvas) {
-  constexpr const char* kFont = "f_title";
+  constexpr const char* kFont = "f_pod";
   TextMetrics& m = world.metrics();
   double h = m.line_height(kFont);
   double rule_y = y + h / 2 + 2;

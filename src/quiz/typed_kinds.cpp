@@ -11,6 +11,7 @@ namespace lq {
 void register_typed_kinds(Registry& registry) {
   registry.add<o_sys2>("o_sys2");
   registry.add<o_table2>("o_table2");
+  registry.add<o_progress>("o_progress");
   registry.add<o_dalee3>("o_dalee3");
   register_keyboard_kinds(registry);
   registry.add<o_replay>("o_replay");

@@ -6,21 +6,21 @@ namespace lq::typed_layout {
 
 constexpr double kCentreX = 512;
 
-// The question board: the verse board drawn smaller, enough for four lines.
-constexpr double kBoardY = 154;
-constexpr double kBoardScale = 0.62;
+// The question board: the verse board drawn smaller, room for three lines of 45 characters.
+constexpr double kBoardY = 165;
+constexpr double kBoardScale = 0.75;
 
 // The word spelled on the keys, large, on a ruled line.
-constexpr double kWordY = 254;       // middle of the word's line
+constexpr double kWordY = 274;       // middle of the word's line
 constexpr double kWordWidth = 480;   // the longest word shown whole; longer ones show their end
 constexpr double kNextX = 868;       // the next button, right of the word
 
 // The keys: three rows in the manner of a typewriter.
-constexpr double kKey = 48;          // a letter key is this square
+constexpr double kKey = 46;          // a letter key is this square
 constexpr double kGap = 6;
 constexpr double kPitch = kKey + kGap;
 constexpr double kRows = 3;
-constexpr double kKeyboardTop = 298;
+constexpr double kKeyboardTop = 308;
 constexpr double kKeyboardWidth = 13.5 * kPitch - kGap;
 constexpr double kKeyboardLeft = kCentreX - kKeyboardWidth / 2;
 

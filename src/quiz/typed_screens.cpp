@@ -32,6 +32,7 @@ void typed_level(World& w, int level) {
   w.create("o_next", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
   text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+  w.create("o_progress", 880, kBackY);
 }
 
 }  // namespace
