@@ -269,4 +269,21 @@ TEST(Ini, FirstWriteCreatesTheDataFolder) {
   EXPECT_EQ(storage.open("level1.ini").read_number("LVL", "lvl2", 0), 1);
 }
 
+// A section header left open must not swallow the lines after it, and what the game writes
+// back must read back the same: a file that grew a line at every save was found this way.
+TEST(Ini, OpenSectionHeaderReadsAsACommentAndRewritesStay) {
+  for (const std::string& text : {std::string("[GLO   \x1a" "ey=500\npey=51\n"), std::string("[GLOBAL\nmoney=5\n"),
+                                 std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n")}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    lq::IniDocument doc;
+    doc.parse(text);
+    doc.set("GLOBAL", "money", "12");
+    const std::string once = doc.serialize();
+    lq::IniDocument again;
+    again.parse(once);
+    EXPECT_EQ(again.serialize(), once);
+    EXPECT_EQ(again.number("GLOBAL", "money", -1), 12);
+  }
+}
+
 }  // namespace
