@@ -120,7 +120,7 @@ void AchievementCaption::on_draw(World& world, Canvas& canvas) {
     auto* b = dynamic_cast<const AchievementButton*>(e.get());
     if (!b || b->removed || b->mojno != 1) continue;
     canvas.text("f_dost", cx, top, b->title, Align::Center, colors::kRed, 1);
-    canvas.text("font0", cx, top + 58, wrap_text(m, "font0", b->description, 740), Align::Center, colors::kInk, 1);
+    canvas.text("font0", cx, top + 58, wrap_text(m, "font0", b->description, 760), Align::Center, colors::kInk, 1);
     const double row = top + 140, h = m.line_height("f_shop");
     canvas.picture("s_money", 0, cx - 32, row + h / 2, 1, 1, 1);
     canvas.text("f_shop", cx - 2, row, b->reward, Align::Left, colors::kInk, 1);

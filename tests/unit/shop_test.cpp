@@ -1,0 +1,51 @@
+// The shop file is written only after the profile that holds the purchases' effects: a
+// game stopped at any moment never shows a card bought whose effect and price were lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/world.h"
+#include "shell/global_state.h"
+#include "support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Buys the extra life on a fresh visit to the shop and leaves it.
+void buy_extra_life(lq::test::GameFixture& g) {
+  lq::global(g.world()).money = 300;
+  g.show("r_shop");
+  lq::Element* card = g.world().find("o_live");
+  ASSERT_NE(card, nullptr);
+  lq::FrameInput in;
+  in.presses.push_back({card->x, card->y});
+  g.frame(in);
+  ASSERT_EQ(lq::global(g.world()).pero, 1);
+  g.show("r_menu");
+}
+
+TEST(ShopFile, IsLeftAloneWhenTheProfileCannotBeWritten) {
+  lq::test::TempDir dir;
+  // A folder where the profile belongs: it can be neither read nor written.
+  fs::create_directory(dir.file("global.ini"));
+  {
+    lq::test::GameFixture g(dir.path());
+    g.start();
+    buy_extra_life(g);
+  }
+  EXPECT_FALSE(fs::exists(dir.file("shop.ini")));
+
+  // With the profile writable the same purchase reaches both files.
+  fs::remove(dir.file("global.ini"));
+  {
+    lq::test::GameFixture g(dir.path());
+    g.start();
+    buy_extra_life(g);
+  }
+  EXPECT_NE(dir.read("shop.ini").find("live=1"), std::string::npos);
+  EXPECT_NE(dir.read("global.ini").find("pero=1"), std::string::npos);
+}
+
+}  // namespace
