@@ -11,7 +11,7 @@ for women dress, high_collar and shawl.  body() draws what lies behind the chin,
 collar_front() the collar points that rise in front of the cheeks."""
 import math
 
-from svgkit import catmull, mix, taper, hatch
+from svgkit import catmull, mix, taper, hatch, clip_convex
 from head import INK, SEPIA, PAPER, PAPER_HI, GOLD, GOLD_HI, GOLD_DEEP
 from paint import ellipse_poly
 
@@ -48,7 +48,7 @@ class Body:
         nk = f.get('neck', {})
         self.bx = h.cx - h.t * 0.30 * s + nk.get('dx', 0.0)
         self.yn = h.E + s * d.get('neck_v', 2.55)          # where the neck meets the shoulders
-        self.sw = s * 2.45 * d.get('shoulders', 1.0)
+        self.sw = s * 2.3 * d.get('shoulders', 1.0)
         self.nw = s * nk.get('w', 0.50) * 1.25
         self.slope = d.get('slope', 1.0)
 
@@ -65,9 +65,26 @@ class Body:
         return catmull(pts, 4)
 
 
-def coat_fill(p, b, col, shade=0.5, hatch_op=0.3):
+def coat_fill(p, b, col, shade=0.5, hatch_op=0.3, opening=None):
+    """the garment's body; opening (depth, in s): the V in front that the shirt fills, left
+    out of the garment so that its two halves span only their own side"""
     out = b.outline()
-    p.fill_split(out, col, b.bx, clipped=True)
+    if opening:
+        big = 1e4
+        bx, s = b.bx, b.s
+        v = (bx, b.y(opening))
+        left = clip_convex(p._clip(out), [(-big, -big), (bx + 0.4, -big), (bx + 0.4, big), (-big, big)])
+        right = clip_convex(p._clip(out), [(bx - 0.4, -big), (big, -big), (big, big), (bx - 0.4, big)])
+        # cut the V: keep what lies outside the line from the neck corner down to the V
+        lc = (bx - b.nw * 0.9, b.yn - 8)
+        rc = (bx + b.nw * 0.9, b.yn - 8)
+        left = clip_convex(left, [(-big, -big), lc, v, (v[0], big), (-big, big)])
+        right = clip_convex(right, [rc, (big, -big), (big, big), (v[0], big), v])
+        for part in (left, right):
+            if len(part) >= 3:
+                p.fill([part], col, group=False)
+    else:
+        p.fill_split(out, col, b.bx, clipped=True)
     p.begin()
     # the shaded right side, hatched
     bx, s = b.bx, b.s
@@ -109,7 +126,6 @@ def lapels(p, b, col, depth=1.5, width=0.95, notch=True, roll=0.0, hi=None):
         lines.append([top, sh, notch_pt, out, low] if notch else [top, sh, out, low])
     if hi:
         p.fill(shapes, hi, clipped=True)
-    p.fill([shapes[1]], INK, 0.22, clipped=True)
     p.stroke(clip_lines(lines), coat_line(col), 0.6, 0.6)
     return v
 
@@ -213,8 +229,8 @@ def tailcoat(p, h, f, b, d, col):
     coll = [(bx - b.nw - 0.45 * s, b.yn + 4), (bx - b.nw - 0.1 * s, h.E + s * 1.75), (bx - b.nw * 0.6, h.E + s * 1.6),
             (bx + b.nw * 0.6, h.E + s * 1.6), (bx + b.nw + 0.1 * s, h.E + s * 1.75), (bx + b.nw + 0.45 * s, b.yn + 4)]
     p.fill([coll], mix(col, INK, 0.3))
-    coat_fill(p, b, col)
     depth = d.get('depth', 1.9)
+    coat_fill(p, b, col, opening=depth - 0.1)
     shirt_front(p, b, depth)
     v = lapels(p, b, col, depth=depth, width=1.15, roll=-0.05)
     if d.get('waistcoat'):
@@ -226,8 +242,8 @@ def tailcoat(p, h, f, b, d, col):
 
 def frock(p, h, f, b, d, col):
     bx, s = b.bx, b.s
-    coat_fill(p, b, col)
     depth = d.get('depth', 1.7)
+    coat_fill(p, b, col, opening=depth - 0.1)
     shirt_front(p, b, depth, w=0.9)
     wc = d.get('waistcoat')
     if wc:
@@ -254,8 +270,8 @@ def frock(p, h, f, b, d, col):
 
 def suit(p, h, f, b, d, col):
     bx, s = b.bx, b.s
-    coat_fill(p, b, col)
-    depth = d.get('depth', 1.85)
+    depth = d.get('depth', 1.6)
+    coat_fill(p, b, col, opening=depth - 0.1)
     shirt = d.get('shirt', PAPER_HI)
     shirt_front(p, b, depth, shirt, 0.9)
     if d.get('waistcoat'):
@@ -444,6 +460,16 @@ def open_shirt(p, h, f, b, d, col):
                (bx + side * 0.75 * s, b.yn + 0.7 * s), (bx + side * 0.02 * s, b.yn + 0.68 * s)]
         p.fill([pts], mix(shirt, PAPER, 0.15))
         p.stroke([pts + [pts[0]]], mix(shirt, INK, 0.5), 0.6, 0.7)
+    if d.get('check'):
+        ck = d['check']
+        grid = [[(bx + k * 0.42 * s, b.yn - 4), (bx + k * 0.42 * s + 3, 380)] for k in range(-6, 7)]
+        grid += [[(bx - b.sw - 6, b.yn + k * 0.42 * s), (bx + b.sw + 6, b.yn + k * 0.42 * s + 2)] for k in range(1, 9)]
+        segs = []
+        from svgkit import clip_segment
+        body_poly = p._clip(b.outline())
+        for a, c in grid:
+            segs += [list(sg) for sg in clip_segment(a, c, [body_poly])]
+        p.stroke(segs, ck, 1.3, 0.7, cap='butt')
     if d.get('pattern'):
         pat = d['pattern']
         dots = []

@@ -29,15 +29,15 @@ def neck(p, h, f, skin):
     s = h.s
     cxn = h.cx - h.t * 0.30 * s + nk.get('dx', 0.0)
     y = lambda v: h.E + s * v
-    base = nk.get('base', 2.75)
-    pts = [(cxn - nw * s * 0.98, y(1.1)), (cxn - nw * s * 1.0, y(1.9)), (cxn - nw * s * 1.18, y(2.5)),
+    base = nk.get('base', 2.62)
+    pts = [(cxn - nw * s * 0.98, y(1.35)), (cxn - nw * s * 1.0, y(1.9)), (cxn - nw * s * 1.18, y(2.5)),
            (cxn - nw * s * 1.55, y(base)),
            (cxn + nw * s * 1.55, y(base)), (cxn + nw * s * 1.18, y(2.5)), (cxn + nw * s * 1.0, y(1.9)),
-           (cxn + nw * s * 0.98, y(1.1))]
+           (cxn + nw * s * 0.98, y(1.35))]
     p.fill([pts], md)
     p.begin()
     # the jaw's shadow on the neck, and the shaded right side
-    jaw = [h.P(u, v) for u, v in h.outline_uv if v > 0.95 * h.long and abs(u) < nw + 0.25]
+    jaw = [h.P(u, v) for u, v in h.outline_uv if v > 1.1 * h.long and abs(u) < nw + 0.05]
     if len(jaw) > 2:
         jaw.sort()
         drop = [(x, yy + s * 0.30) for x, yy in reversed(jaw)]
@@ -55,7 +55,7 @@ def ears(p, h, f, skin):
     if ea.get('hide'):
         return
     size = ea.get('size', 1.0)
-    shapes, lines, shades = [], [], []
+    shapes, lines, shades, sides = [], [], [], []
     for side in (-1, 1):
         vis = 1 + side * h.t * 2.4
         if vis < 0.35 or ea.get('only') not in (None, side):
@@ -69,13 +69,15 @@ def ears(p, h, f, skin):
               (side * (wb - 0.10), bot - 0.06)]
         poly = [h.P(u, v) for u, v in catmull(uv, 4)]
         shapes.append(poly)
+        sides.append(side)
         inner = [(side * (wt + pr * 0.25), top + 0.12), (side * (wt + pr * 0.68), top + 0.10),
                  (side * (wt + pr * 0.66), 0.28 * size), (side * (wb + pr * 0.3), bot - 0.14)]
-        lines.append([h.P(u, v) for u, v in catmull(inner, 4)])
+        if vis > 1.0:
+            lines.append([h.P(u, v) for u, v in catmull(inner, 4)])
         shades.append(poly)
     p.begin()
     p.fill(shapes, md)
-    p.stroke(lines + [sh_[len(sh_) // 3:] for sh_ in shapes], SEPIA, 0.7, 0.7)
+    p.stroke(lines + [sh_[len(sh_) // 3:] for sh_, side in zip(shapes, sides) if side * h.t > 0], SEPIA, 0.7, 0.7)
     p.end()
 
 
@@ -86,6 +88,11 @@ def face_fill(p, h, f, skin, top=None):
     out = h.outline()
     if top is not None:
         out = clip_convex(out, [(-1e4, h.E + h.s * top), (1e4, h.E + h.s * top), (1e4, 1e4), (-1e4, 1e4)])
+    bd = f.get('beard') or {}
+    if bd.get('kind') == 'full' and bd.get('len', 0) > h.chin + 0.3:
+        # a full beard hides the chin and the jaw
+        cut = h.E + h.s * (h.mouth_v + 0.3)
+        out = clip_convex(out, [(-1e4, -1e4), (1e4, -1e4), (1e4, cut), (-1e4, cut)])
     xs = [x for x, y in out]
     g = p.lin(min(xs), 0, max(xs), 0, [(0, lt), (0.4, mix(lt, md, 0.6)), (0.68, md), (1, mix(md, sh, 0.6))])
     p.fill([out], g)
@@ -100,7 +107,7 @@ def face(p, h, f, skin):
     inner = [(0.60, -1.55), (0.66, -0.75), (0.74, -0.30), (0.62, 0.22), (0.58, 0.75 * L), (0.44, 1.25 * L),
              (0.20, cv - 0.04)]
     edge = [(u, v) for u, v in h.right_uv if -1.55 < v < cv - 0.04][::-1]
-    strip = h.Pl(catmull([(0.80, -1.4), (0.84, -0.3), (0.78, 0.4), (0.62, 1.1 * L), (0.30, cv - 0.03)], 4) +
+    strip = h.Pl(catmull([(0.84, -1.3), (0.88, -0.3), (0.82, 0.4), (0.66, 1.1 * L), (0.34, cv - 0.03)], 4) +
                  [(u + 0.02, v) for u, v in edge])
     hatch_in(p, strip, 62, 2.3, op=0.3)
     # cheekbones and hollows
@@ -112,8 +119,8 @@ def face(p, h, f, skin):
                                      (side * 0.66, 1.05 * L), (side * 0.85, 0.8)]))
         p.fill(shapes, sh, 0.25 * hollow)
     if f.get('blush'):
-        shapes = [ellipse_poly(*h.P(side * 0.55, 0.55), 0.2 * h.s, 0.12 * h.s, 20) for side in (-1, 1)]
-        p.fill(shapes, '#d07a6a', f['blush'])
+        shapes = [ellipse_poly(*h.P(side * 0.52, 0.5), 0.17 * h.s, 0.1 * h.s, 20) for side in (-1, 1)]
+        p.fill(shapes, '#d88a7a', f['blush'])
     # the eye sockets under the brows and the shade beside the nose
     sockets = [region(h, [(side * 0.10, -0.22), (side * 0.32, -0.26), (side * 0.62, -0.20), (side * 0.62, -0.07),
                           (side * 0.30, -0.10), (side * 0.14, 0.04)]) for side in (-1, 1)]
@@ -264,8 +271,6 @@ def nose(p, h, f, skin):
              h.P(0, tip_v + 0.19, 0.12), h.P(-wing * 0.8, tip_v + 0.16, 0.1)]
     p.fill([under], sh, 0.30)
     # a light on the bridge
-    hl = [h.P(-0.02, v, e_at(v) + 0.02) for v in vs[3:9]]
-    p.stroke([hl], PAPER_HI, 1.2, 0.35)
     # wings and nostrils
     lw = bez(h.P(-wing * 0.55, tip_v - 0.16, 0.2), h.P(-wing * 1.25, tip_v - 0.12, 0.12),
              h.P(-wing * 1.2, tip_v + 0.06, 0.12), h.P(-wing * 0.55, tip_v + 0.06, 0.2), 8)
@@ -329,8 +334,8 @@ def age_marks(p, h, f, skin):
             for k in (-1, 0, 1):
                 x0 = side * (sep + 0.22)
                 lines.append(h.Pl([(x0, 0.0 + 0.05 * k), (x0 + side * 0.10, 0.02 + 0.09 * k)]))
-    p.stroke(lines, SEPIA, 0.6, 0.55 if a > 0.5 else 0.4)
+    p.stroke(lines, SEPIA, 0.6, 0.55)
     fl = f.get('face', {}).get('forehead_lines', 3 if a > 0.4 else 0)
     fls = [uv_curve(h, [(-0.42, -0.70 - 0.18 * k), (0.0, -0.74 - 0.18 * k), (0.45, -0.70 - 0.18 * k)], 0.05, 4)
            for k in range(fl)]
-    p.stroke(fls, SEPIA, 0.6, 0.4)
+    p.stroke(fls, SEPIA, 0.6, 0.55)

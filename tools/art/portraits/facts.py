@@ -68,19 +68,20 @@ FACTS['akhmatova'] = dict(
 
 FACTS['mayakovsky'] = dict(
     age=30, skin='warm',
-    face=dict(cheek=1.04, jaw=0.98, chin_w=0.46, turn=0.12, long=1.05),
-    eyes=dict(iris='#4a3a2a', size=0.9), brows=dict(thick=1.4, frown=0.6),
-    nose=dict(kind='straight', w=1.05), mouth=dict(w=1.1, lips=1.1),
+    face=dict(size=1.04, cheek=1.06, jaw=1.04, chin_w=0.52, turn=0.12, long=1.08),
+    eyes=dict(iris='#4a3a2a', size=0.9, lid=0.2), brows=dict(thick=1.6, frown=0.7),
+    nose=dict(kind='straight', w=1.1), mouth=dict(w=1.1, lips=1.2),
     hair=dict(style='shaved', col='dark_brown'),
-    neck=dict(w=0.6),
-    dress=dict(kind='suit', col='#2a2a30', tie='tie', tie_col='#5a2a2a'),
+    neck=dict(w=0.64),
+    dress=dict(kind='suit', col='#2a2a30', tie='tie', tie_col='#5a2a22', shoulders=1.06),
+    details=dict(cigarette=dict(side=-1)),
 )
 
 FACTS['lomonosov'] = dict(
     age=45, skin='ruddy',
-    face=dict(cheek=1.08, jaw=0.98, chin_w=0.44, jowl=0.5, turn=0.18),
-    eyes=dict(iris='#6a6a5a'), brows=dict(thick=0.9, arch=0.08),
-    mouth=dict(smile=0.3),
+    face=dict(size=1.06, cheek=1.12, jaw=1.06, chin_w=0.5, jowl=0.7, turn=0.06, long=0.96),
+    eyes=dict(iris='#6a6a5a', size=0.95), brows=dict(thick=1.3, arch=0.02, col_name='dark_brown'),
+    nose=dict(kind='broad', w=1.2), mouth=dict(smile=0.25, lips=1.3, w=1.05),
     hair=dict(style='wig', col='powder', rolls=2, back=dict(kind='queue')),
     dress=dict(kind='caftan', col='#5a4030', vest='#8a6a40'),
 )
@@ -97,8 +98,8 @@ FACTS['derzhavin'] = dict(
 )
 FACTS['fonvizin'] = dict(
     age=40, skin='ruddy',
-    face=dict(cheek=1.1, jaw=1.0, chin_w=0.46, jowl=0.8, turn=0.22),
-    eyes=dict(iris='#5a6a7a', size=1.12, open=1.1), brows=dict(thick=0.8, arch=0.12, h=0.04, col_name='brown'),
+    face=dict(cheek=1.06, jaw=0.96, chin_w=0.44, jowl=0.9, turn=-0.24),
+    eyes=dict(iris='#5a6a7a', size=1.15, open=1.15), brows=dict(thick=0.7, arch=0.16, h=0.06, col_name='brown'),
     nose=dict(kind='snub', w=1.1), mouth=dict(smile=0.45, lips=1.2),
     hair=dict(style='wig', col='powder', rolls=2, vol_top=0.2, back=dict(kind='queue')),
     dress=dict(kind='caftan', col='#3e5a58', vest='#c8b888'),
@@ -117,7 +118,7 @@ FACTS['karamzin'] = dict(
     face=dict(cheek=0.96, jaw=0.82, chin_w=0.36, long=1.08, turn=0.2),
     eyes=dict(iris='#6a5a4a', lid=0.25), brows=dict(thick=0.9, arch=0.1, col_name='grey'),
     nose=dict(kind='long', len=1.1, proj=1.1), mouth=dict(w=0.95, smile=0.15),
-    hair=dict(style='short', col='grey', hl=-1.5, recede=0.35, vol_top=0.1, vol_side=0.14, sweep=0.25, strands=12),
+    hair=dict(style='short', col='grey', hl=-1.5, recede=0.35, vol_top=0.1, vol_side=0.14, sweep=0.25, strands=8),
     dress=dict(kind='tailcoat', col='#2a2a2e', cravat='#f4eee0', points=0.5),
     details=dict(orders=dict(items=[(0.0, 0.55, 'neck_cross')])),
 )
@@ -137,10 +138,9 @@ FACTS['zhukovsky'] = dict(
     face=dict(cheek=1.0, jaw=0.8, chin_w=0.34, turn=0.3),
     eyes=dict(iris='#3a2a22', size=1.1, tilt=0.25, lid=0.3), brows=dict(thick=1.2, arch=0.12),
     nose=dict(kind='straight', w=1.0), mouth=dict(w=0.95, lips=1.2),
-    hair=dict(style='curly', col='black', vol_top=0.22, vol_side=0.14, end=0.0, hl=-0.95, bumps=(13, 0.06),
-              curl_r=2.2),
+    hair=dict(style='swept', col='black', vol_top=0.3, vol_side=0.16, end=0.1, hl=-1.0, sweep=0.35,
+              bumps=(8, 0.08), wave=0.05),
     dress=dict(kind='tailcoat', col='#24262e', points=0.8, cravat='#1c1a1a'),
-    details=dict(plaid=dict(col='#3a3028', stripe='#2a2018', sw=0.8)),
 )
 FACTS['durova'] = dict(
     age=50, skin='warm', woman=True,
@@ -198,7 +198,7 @@ FACTS['baratynsky'] = dict(
     nose=dict(kind='straight', len=1.05), mouth=dict(w=0.9, lips=1.0),
     hair=dict(style='swept', col='dark_brown', vol_top=0.36, vol_side=0.1, end=0.1, hl=-1.2, top_dx=-0.15, bend=0.4),
     beard=dict(kind='sideburns', top=-0.3, len=0.7, w=0.1, bush=0.02),
-    dress=dict(kind='tailcoat', col='#2a2622', points=0.9, cravat='#1a1818'),
+    dress=dict(kind='tailcoat', col='#2e3e30', points=0.9, cravat='#1a1818'),
 )
 FACTS['tyutchev'] = dict(
     age=65, skin='pale',
@@ -217,7 +217,7 @@ FACTS['koltsov'] = dict(
     eyes=dict(iris='#4a3a2a', size=1.0), brows=dict(thick=1.1),
     nose=dict(kind='snub', w=1.1), mouth=dict(w=0.95, lips=1.2, smile=0.2),
     hair=dict(style='bob', col='dark_brown', end=0.45, cover=0.1, part=0.0, vol_top=0.14, vol_side=0.16, hl=-1.1,
-              strands=10),
+              strands=8),
     dress=dict(kind='kosovorotka', col='#8a2e26', embroidery='#d8c070'),
 )
 FACTS['belinsky'] = dict(
@@ -226,7 +226,7 @@ FACTS['belinsky'] = dict(
     eyes=dict(iris='#7a8a96', size=1.08), brows=dict(thick=0.8, col_name='light_brown'),
     nose=dict(kind='straight', w=0.95), mouth=dict(w=0.85, lips=0.85),
     hair=dict(style='short', col='light_brown', vol_top=0.2, vol_side=0.12, end=0.05, hl=-1.15, sweep=0.5,
-              part=0.5, strands=12),
+              part=0.5, strands=8),
     dress=dict(kind='frock', col='#2a2a2c', tie='stock', tie_col='#1c1a1a'),
 )
 FACTS['herzen'] = dict(
@@ -255,7 +255,7 @@ FACTS['lermontov'] = dict(
     face=dict(cheek=0.98, jaw=0.86, chin_w=0.36, turn=0.22),
     eyes=dict(iris='#2a2018', size=1.18, open=1.1), brows=dict(thick=1.2, arch=0.05),
     nose=dict(kind='straight', w=1.0), mouth=dict(w=0.9, lips=1.1),
-    hair=dict(style='short', col='black', vol_top=0.16, vol_side=0.1, end=0.1, hl=-1.1, part=-0.4, strands=10,
+    hair=dict(style='short', col='black', vol_top=0.16, vol_side=0.1, end=0.1, hl=-1.1, part=-0.4, strands=8,
               sideburns=dict(end=0.3, w=0.1)),
     moustache=dict(kind='thin', thick=1.4),
     dress=dict(kind='uniform', col='#1e2a24', collar='#9e2b25', buttons=0, cloak='#1a1614'),
@@ -285,11 +285,10 @@ FACTS['nekrasov'] = dict(
     face=dict(cheek=0.95, jaw=0.8, chin_w=0.32, long=1.05, turn=0.22, hollow=0.7),
     eyes=dict(iris='#5a5048', lid=0.45), brows=dict(thick=0.9, frown=0.4),
     nose=dict(kind='long', w=0.95), mouth=dict(w=0.9),
-    hair=dict(style='swept', col='brown', hl=-1.7, recede=0.4, vol_top=0.06, vol_side=0.14, end=0.2, strands=10),
-    beard=dict(kind='full', len=2.45, bush=0.04, w=0.32, bottom='point', cheek=0.95, top=0.3),
-    moustache=dict(kind='droop', thick=0.8),
-    dress=dict(kind='frock', col='#2e2c2a', tie='bow'),
-    details=dict(plaid=dict(col='#6a5a48', stripe='#3a3026', sw=0.9)),
+    hair=dict(style='bald', col='brown', vol_side=0.16, end=0.3, bald_top=-1.25),
+    beard=dict(kind='full', len=2.6, bush=0.04, w=0.28, bottom='point', cheek=0.95, top=0.3),
+    moustache=dict(kind='droop', thick=0.9),
+    dress=dict(kind='frock', col='#3a3630', tie='none', waistcoat='#5a4a3a'),
 )
 FACTS['ostrovsky'] = dict(
     age=48, skin='ruddy',
@@ -325,7 +324,7 @@ FACTS['chernyshevsky'] = dict(
     eyes=dict(iris='#5a6a78', size=0.95), brows=dict(thick=0.9),
     nose=dict(kind='straight', w=1.0), mouth=dict(w=0.9, lips=1.1),
     hair=dict(style='long', col='light_brown', end=0.95, cover=0.06, vol_top=0.14, vol_side=0.16, hl=-1.25,
-              part=-0.25, strands=12),
+              part=-0.25, strands=8),
     glasses=dict(kind='round', r=0.2, sw=0.9),
     dress=dict(kind='frock', col='#2a2a2a', tie='stock', tie_col='#1a1818'),
 )
@@ -410,7 +409,7 @@ FACTS['gorky'] = dict(
     eyes=dict(iris='#5a6a7a', size=0.9, lid=0.2), brows=dict(thick=1.1, frown=0.3),
     nose=dict(kind='snub', w=1.25, proj=0.95), mouth=dict(w=1.0),
     hair=dict(style='brush', col='light_brown', vol_top=0.3, hl=-1.25),
-    moustache=dict(kind='walrus', w=1.05),
+    moustache=dict(kind='walrus', w=1.15, thick=1.25),
     dress=dict(kind='kosovorotka', col='#262a30'),
 )
 FACTS['gippius'] = dict(
@@ -439,10 +438,10 @@ FACTS['kuprin'] = dict(
     face=dict(cheek=1.1, jaw=0.94, chin_w=0.42, turn=0.12),
     eyes=dict(iris='#2a2018', size=0.9, open=0.7, tilt=0.35, lid=0.3), brows=dict(thick=1.0, arch=0.1),
     nose=dict(kind='broad', w=1.2, proj=0.85), mouth=dict(w=1.0),
-    hair=dict(style='crop', col='dark_brown', hl=-1.3, vol_top=0.06),
-    beard=dict(kind='chin', col='dark_brown', len=2.15, w=0.36, bottom='round', cheeks=True),
+    hair=dict(style='crop', col='brown', hl=-1.3, vol_top=0.06),
+    beard=dict(kind='chin', col='brown', len=2.0, w=0.4, bottom='round', cheeks=True),
     moustache=dict(kind='droop', thick=1.1),
-    dress=dict(kind='suit', col='#3a3a34', tie='tie', tie_col='#5a2a22'),
+    dress=dict(kind='suit', col='#6a6a60', tie='tie', tie_col='#5a2a22'),
 )
 FACTS['andreyev'] = dict(
     age=35, skin='olive',
@@ -473,7 +472,7 @@ FACTS['bryusov'] = dict(
     eyes=dict(iris='#2a2018', size=0.95, tilt=0.3, lid=0.2), brows=dict(thick=1.2, arch=0.15, frown=0.4),
     nose=dict(kind='straight', w=1.05), mouth=dict(w=0.9),
     hair=dict(style='crop', col='black', hl=-1.2, vol_top=0.07),
-    beard=dict(kind='chin', col='black', len=2.65, w=0.36, bottom='point', cheeks=True),
+    beard=dict(kind='chin', col='black', len=2.85, w=0.34, bottom='point', cheeks=True),
     moustache=dict(kind='trim', thick=1.2),
     dress=dict(kind='frock', col='#1a1a1c', tie='none', depth=1.5),
 )
@@ -548,7 +547,7 @@ FACTS['zamyatin'] = dict(
     face=dict(cheek=1.02, jaw=0.92, chin_w=0.42, turn=0.2),
     eyes=dict(iris='#5a6a72', size=0.95), brows=dict(thick=0.9, arch=0.12),
     nose=dict(kind='straight', w=1.0), mouth=dict(w=0.95, smile=0.3),
-    hair=dict(style='short', col='brown', vol_top=0.1, vol_side=0.06, end=-0.05, hl=-1.3, part=-0.55, strands=12),
+    hair=dict(style='short', col='brown', vol_top=0.1, vol_side=0.06, end=-0.05, hl=-1.3, part=-0.55, strands=8),
     dress=dict(kind='suit', col='#5a5040', tie='tie', tie_col='#3a2a22', waistcoat='#4a4236'),
 )
 FACTS['khlebnikov'] = dict(
@@ -556,9 +555,10 @@ FACTS['khlebnikov'] = dict(
     face=dict(cheek=0.92, jaw=0.8, chin_w=0.32, long=1.1, turn=0.2, hollow=1.4),
     eyes=dict(iris='#6a7a80', size=1.05, lid=0.45), brows=dict(thick=0.8, frown=-0.3),
     nose=dict(kind='long', len=1.05), mouth=dict(w=0.85, lips=0.9),
-    hair=dict(style='crop', col='light_brown', hl=-1.35, vol_top=0.05),
+    hair=dict(style='swept', col='light_brown', hl=-1.3, vol_top=0.26, vol_side=0.16, end=0.1, bumps=(9, 0.1),
+              wave=0.05),
     beard=dict(kind='stubble', op=0.12),
-    dress=dict(kind='tunic', col='#6a6a4e'),
+    dress=dict(kind='blouse', col='#9a9a90'),
 )
 FACTS['gumilyov'] = dict(
     age=30, skin='fair',
@@ -621,7 +621,7 @@ FACTS['tsvetaeva'] = dict(
     eyes=dict(iris='#6a7a5a', size=0.95, lid=0.3), brows=dict(thick=0.7, arch=0.05),
     nose=dict(kind='straight', w=1.05, proj=1.05), mouth=dict(w=0.9, lips=1.0),
     hair=dict(style='bob', col='light_brown', fringe=-0.55, end=0.75, cover=0.06, vol_top=0.12, vol_side=0.12,
-              strands=12),
+              strands=8),
     neck=dict(w=0.45),
     dress=dict(kind='dress', col='#5a4a3a', neckline='round'),
     details=dict(pearls=dict(col='#b8a078')),
@@ -631,7 +631,7 @@ FACTS['paustovsky'] = dict(
     face=dict(cheek=0.98, jaw=0.86, chin_w=0.38, turn=0.2),
     eyes=dict(iris='#5a6a72', lid=0.3, size=0.95), brows=dict(thick=0.9, col_name='grey'),
     nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, smile=0.3),
-    hair=dict(style='short', col='grey', vol_top=0.12, vol_side=0.08, end=-0.05, hl=-1.35, part=-0.4, strands=12),
+    hair=dict(style='short', col='grey', vol_top=0.12, vol_side=0.08, end=-0.05, hl=-1.35, part=-0.4, strands=8),
     dress=dict(kind='sweater', col='#4a5a6a', roll=False, collar='#e8e4d8'),
 )
 FACTS['zoshchenko'] = dict(
@@ -648,7 +648,7 @@ FACTS['babel'] = dict(
     face=dict(cheek=1.06, jaw=0.94, chin_w=0.42, turn=0.15),
     eyes=dict(iris='#3a2a22', size=1.0), brows=dict(thick=0.9, arch=0.15),
     nose=dict(kind='broad', w=1.1), mouth=dict(w=1.0, lips=1.3, smile=0.4),
-    hair=dict(style='short', col='dark_brown', hl=-1.75, recede=0.5, vol_top=0.04, vol_side=0.07, end=0.0),
+    hair=dict(style='bald', col='dark_brown', vol_side=0.08, end=0.1, bald_top=-1.35),
     glasses=dict(kind='round', r=0.2, sw=1.3),
     dress=dict(kind='suit', col='#3e3a36', tie='tie', tie_col='#2a2626'),
 )
@@ -683,8 +683,8 @@ FACTS['olesha'] = dict(
     face=dict(cheek=1.04, jaw=0.96, chin_w=0.46, turn=0.25),
     eyes=dict(iris='#3a2a22', size=0.95, lid=0.2), brows=dict(thick=1.4, frown=0.3),
     nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, lips=1.1),
-    hair=dict(style='swept', col='black', hl=-1.3, vol_top=0.34, vol_side=0.12, end=0.0, top_dx=-0.05),
-    dress=dict(kind='suit', col='#4a4440', tie='tie', tie_col='#2a2a2a'),
+    hair=dict(style='swept', col='black', hl=-1.3, vol_top=0.46, vol_side=0.14, end=0.0, top_dx=-0.12, bend=0.5),
+    dress=dict(kind='open_shirt', jacket='#8a8272', shirt='#f0ece0'),
 )
 FACTS['nabokov'] = dict(
     age=50, skin='fair',
@@ -729,8 +729,8 @@ FACTS['tvardovsky'] = dict(
     face=dict(cheek=1.06, jaw=0.94, chin_w=0.44, turn=0.15, jowl=0.3),
     eyes=dict(iris='#6a8aa0', size=0.95), brows=dict(thick=0.7, col_name='blond'),
     nose=dict(kind='snub', w=1.1), mouth=dict(w=0.95, smile=0.2),
-    hair=dict(style='swept', col='blond', hl=-1.4, recede=0.2, vol_top=0.2, vol_side=0.08, end=0.0),
-    dress=dict(kind='suit', col='#6a6a64', tie='tie', tie_col='#3a3a44'),
+    hair=dict(style='swept', col='light_brown', hl=-1.4, recede=0.2, vol_top=0.22, vol_side=0.08, end=0.0),
+    dress=dict(kind='tunic', col='#6e6a50'),
 )
 FACTS['berggolts'] = dict(
     age=33, skin='fair', woman=True,
@@ -775,7 +775,7 @@ FACTS['shukshin'] = dict(
     eyes=dict(iris='#4a4a42', open=0.75, tilt=0.2, lid=0.3, size=0.9), brows=dict(thick=1.0, frown=0.3),
     nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, lips=0.9),
     hair=dict(style='short', col='light_brown', vol_top=0.16, vol_side=0.06, end=-0.1, hl=-1.2, sweep=0.3),
-    dress=dict(kind='open_shirt', jacket='#3a3a34', shirt='#c8c0b0'),
+    dress=dict(kind='open_shirt', shirt='#5a6a7a', check='#2a3440'),
 )
 FACTS['yevtushenko'] = dict(
     age=35, skin='fair',
@@ -790,7 +790,7 @@ FACTS['voznesensky'] = dict(
     face=dict(cheek=1.02, jaw=0.86, chin_w=0.38, turn=0.2),
     eyes=dict(iris='#5a4a3a', size=1.0), brows=dict(thick=0.8),
     nose=dict(kind='snub', w=1.0), mouth=dict(w=0.9, lips=1.1),
-    hair=dict(style='short', col='brown', vol_top=0.16, vol_side=0.08, end=-0.05, fringe=-0.75, strands=10),
+    hair=dict(style='short', col='brown', vol_top=0.16, vol_side=0.08, end=-0.05, fringe=-0.75, strands=8),
     dress=dict(kind='suit', col='#2a2a30', tie='none', shirt='#e8e4dc'),
     details=dict(neckerchief=dict(col='#3a5a9a', dots='#f0e8d8')),
 )
@@ -799,7 +799,7 @@ FACTS['rubtsov'] = dict(
     face=dict(cheek=0.98, jaw=0.84, chin_w=0.36, turn=0.2, hollow=0.5),
     eyes=dict(iris='#3a3028', lid=0.45, size=0.95), brows=dict(thick=0.9, frown=-0.3),
     nose=dict(kind='straight', w=1.05), mouth=dict(w=0.9),
-    hair=dict(style='short', col='dark_brown', hl=-1.7, recede=0.55, vol_top=0.05, vol_side=0.08, end=0.0),
+    hair=dict(style='bald', col='dark_brown', vol_side=0.08, end=0.05, bald_top=-1.45),
     dress=dict(kind='suit', col='#3a3a36', tie='none', shirt='#d8d4c8'),
     details=dict(scarf=dict(col='#6a2a2a', stripe='#d8c8a8')),
 )
@@ -809,7 +809,7 @@ FACTS['akhmadulina'] = dict(
     eyes=dict(iris='#3a2a22', size=1.25, open=1.1), brows=dict(thick=0.6, arch=0.15),
     nose=dict(kind='snub', w=0.9), mouth=dict(w=0.85, lips=1.2),
     hair=dict(style='bob', col='auburn', fringe=-0.45, end=0.9, cover=0.12, vol_top=0.24, vol_side=0.22,
-              strands=12, flare=0.1),
+              strands=8, flare=0.1),
     neck=dict(w=0.42),
     dress=dict(kind='sweater', col='#1e1e22', roll=True),
 )

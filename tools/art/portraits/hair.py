@@ -12,11 +12,12 @@ from head import INK, knot_interp
 
 STYLES = {
     # short hair combed back or to the side, ears showing
-    'short': dict(vol_top=0.16, vol_side=0.09, end=-0.05, texture='down', strands=9),
-    'swept': dict(vol_top=0.22, vol_side=0.12, end=0.0, texture='back', strands=16),
+    'short': dict(vol_top=0.16, vol_side=0.09, end=-0.05, texture='down', strands=6, bumps=(17, 0.025),
+                  temple_v=-0.5),
+    'swept': dict(vol_top=0.22, vol_side=0.12, end=0.0, texture='back', strands=16, bumps=(15, 0.03)),
     'curly': dict(vol_top=0.30, vol_side=0.20, end=0.05, texture='curly', bumps=(15, 0.07), strands=0),
     'crop': dict(vol_top=0.06, vol_side=0.04, end=-0.2, texture='crop', hl=-1.25),
-    'shaved': dict(vol_top=0.015, vol_side=0.01, end=-0.25, texture='stubble', hl=-1.32, op=0.55),
+    'shaved': dict(vol_top=0.015, vol_side=0.01, end=-0.25, texture='stubble', hl=-1.32, op=0.22),
     'brush': dict(vol_top=0.22, vol_side=0.05, end=-0.2, texture='brush', hl=-1.25, flat_top=True),
     'bob': dict(vol_top=0.20, vol_side=0.17, end=1.05, cover=0.12, texture='down', strands=14, flare=0.05),
     'long': dict(vol_top=0.18, vol_side=0.14, end=1.3, cover=0.06, texture='down', strands=14, flare=0.08),
@@ -47,6 +48,10 @@ def resample(pts, n):
     return out
 
 
+def tex_is(q, name):
+    return q.get('texture', 'down') == name
+
+
 def params(hs):
     base = dict(STYLES.get(hs.get('style', 'short'), STYLES['short']))
     base.update(hs)
@@ -63,8 +68,8 @@ def hairline(h, q):
     peak = q.get('peak', 0.0)
     sweep = q.get('sweep', 0.0)      # positive: hair brought down over the right of the forehead
     tw = h.w(tv) - 0.03
-    pts = [(-tw, tv), (-0.80, tv - 0.40 - rec * 0.7), (-0.45, hl + 0.03 - rec), (0.0, hl + peak),
-           (0.45, hl + 0.03 - rec), (0.80, tv - 0.40 - rec * 0.7), (tw, tv)]
+    pts = [(-tw, tv), (-0.80, tv - 0.40 - rec), (-0.45, hl + 0.03 - rec * 0.12), (0.0, hl + peak),
+           (0.45, hl + 0.03 - rec * 0.12), (0.80, tv - 0.40 - rec), (tw, tv)]
     if sweep:
         pts = [(u, v + sweep * (u + 1) * 0.5 * (1 - abs(u) ** 4)) for u, v in pts]
     if q.get('fringe') is not None:
@@ -72,6 +77,28 @@ def hairline(h, q):
         pts = [(-tw, tv + 0.25), (-0.75, fv + 0.06), (-0.3, fv), (0.0, fv + 0.01), (0.3, fv), (0.75, fv + 0.06),
                (tw, tv + 0.25)]
     return pts
+
+
+def bald_sides(h, q):
+    """a bald head's hair: a fringe on each side over and behind the ears"""
+    top_v = q.get('bald_top', -0.9)
+    end = q['end']
+    vs = q['vol_side']
+    bumps = q.get('bumps')
+    pieces = []
+    for side in (-1, 1):
+        n = 12
+        outer, inner = [], []
+        for i in range(n + 1):
+            v = top_v + (end - top_v) * i / n
+            t = i / n
+            vol = vs * math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6 + 0.01
+            if bumps:
+                vol += bumps[1] * abs(math.sin(i * 1.7))
+            outer.append((side * (h.w(v) + vol), v))
+            inner.append((side * (h.w(v) - 0.06 * math.sin(math.pi * t)), v))
+        pieces.append(outer + inner[::-1])
+    return pieces
 
 
 def cap(h, q):
@@ -119,7 +146,20 @@ def cap(h, q):
         if flat:
             y = max(y, h.crown - vt * 0.6) if abs(a) < 1.0 else y
         arc.append((x, y))
+    if q.get('part') is not None and q.get('texture', 'down') == 'down' and max(end_l, end_r) < 0.4:
+        # combed from a side parting: flatter on the parting's side, fuller across
+        ps = 1 if q['part'] > 0 else -1
+        if ps > 0:
+            vsr *= 0.75
+        else:
+            vsl *= 0.75
+        top_dx = top_dx - ps * 0.06
     outer = side_pts(-1, end_l, vsl)[::-1] + arc[1:-1] + side_pts(1, end_r, vsr)
+    if max(end_l, end_r) > 0.4:
+        turn_in = q.get('turn_in', 0.06)
+        outer = outer[:1] + [(outer[0][0] * 0.98, outer[0][1] + turn_in)] + outer[1:-1] + \
+            [(outer[-1][0] * 0.98, outer[-1][1] + turn_in)] + outer[-1:]
+        outer = [(outer[1][0], outer[1][1])] + outer[2:-2] + [outer[-2]]
     if bumps:
         k, amp = bumps
         dense = resample(outer, 120)
@@ -192,6 +232,17 @@ def split_at_top(chain):
 def draw_cap(p, h, hs, cols, when='front'):
     q = params(hs)
     base, dark, light = cols
+    if q.get('bald'):
+        pieces = [h.Pl(pc) for pc in bald_sides(h, q)]
+        p.fill(pieces, mix(base, dark, 0.15))
+        lines = []
+        for pc in pieces:
+            n = len(pc) // 2
+            for k in (0.3, 0.55, 0.8):
+                lines.append([(a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k) for a, b in zip(pc[:n], pc[::-1][:n])])
+        p.stroke(lines, dark, 0.6, 0.6)
+        p.stroke([[pt for pt in pc[:len(pc) // 2]] for pc in pieces], dark, 0.6, 0.6)
+        return
     poly_uv, inner, outer = cap(h, q)
     poly = h.Pl(poly_uv)
     xs = [x for x, y in poly]
@@ -202,6 +253,11 @@ def draw_cap(p, h, hs, cols, when='front'):
     else:
         p.fill_split(poly, g, h.cx) if q.get('split', True) else p.fill([poly], g)
     p.begin()
+    if q.get('part') is not None and tex_is(q, 'down'):
+        pu = q['part']
+        a = h.P(pu, hairline(h, q)[3][1] - 0.02 if abs(pu) < 0.5 else -1.05)
+        top = h.P(pu * 1.15, h.crown - 0.02)
+        p.stroke([[a, ((a[0] + top[0]) / 2 + 1.5, (a[1] + top[1]) / 2), top]], light, 0.9, 0.55)
     tex = q.get('texture', 'down')
     n = q.get('strands', 10)
     seed = q.get('seed', 7)
@@ -209,18 +265,45 @@ def draw_cap(p, h, hs, cols, when='front'):
     if tex in ('down', 'back', 'wig'):
         part = q.get('part')
         if tex == 'back':
-            a = resample(inner, 40)
-            b = resample(outer, 40)
+            a = resample(inner, 26)
+            b = resample(outer, 26)
             rnd = random.Random(seed)
-            for i in range(1, 39):
+            for i in range(1, 25):
                 p0, p1 = a[i], b[i]
                 bend = q.get('bend', 0.15)
                 mid = ((p0[0] + p1[0]) / 2 + bend * (p1[0] - p0[0]) * 0.2, (p0[1] + p1[1]) / 2 - bend * 0.3)
-                for k in range(2 if i % 2 else 1):
+                for k in range(1):
                     j = rnd.uniform(-0.03, 0.03)
                     lines.append(catmull([(p0[0] + j, p0[1] + 0.02), (mid[0] + j, mid[1]), (p1[0] + j, p1[1] - 0.02)], 5))
         else:
-            if part is not None:
+            if q.get('fringe') is not None or (q['end'] > 0.4 and part is None):
+                a = resample(inner, 44)
+                b = resample(outer, 44)
+                rnd = random.Random(seed)
+                for i in range(1, 43):
+                    p0, p1 = a[i], b[i]
+                    if p0[1] < -0.35:          # over the forehead: from the crown down to the edge
+                        for k in range(2):
+                            j = rnd.uniform(-0.025, 0.025)
+                            lines.append([(p1[0] * 0.6 + j, p1[1] * 0.85 + 0.1 * k), ((p0[0] + p1[0]) / 2 + j, (p0[1] + p1[1]) / 2),
+                                          (p0[0] + j, p0[1] - 0.02)])
+                side_n = n
+                for k in range(1, side_n):
+                    t = k / side_n
+                    for sign in (-1, 1):
+                        ln = []
+                        for i2 in range(12):
+                            v = -0.6 + (q['end'] + 0.6) * i2 / 11
+                            if v > (q.get('end_l', q['end']) if sign < 0 else q.get('end_r', q['end'])):
+                                break
+                            wi = h.w(v) if v < 0.3 else h.w(0.3) + q.get('flare', 0.0) * (v - 0.3)
+                            cov = q.get('cover', 0.0)
+                            wo = wi + q['vol_side']
+                            ln.append((sign * (wi - cov + (wo - wi + cov) * t), v))
+                        if len(ln) > 2:
+                            lines.append(ln)
+                halves = []
+            elif part is not None:
                 ia = min(range(len(inner)), key=lambda k: abs(inner[k][0] - part) + (0 if inner[k][1] < -0.8 else 9))
                 ib = min(range(len(outer)), key=lambda k: abs(outer[k][0] - part * 1.1) + (0 if outer[k][1] < -0.8 else 9))
                 halves = [(inner[:ia + 1], outer[:ib + 1]), (inner[ia:], outer[ib:])]
@@ -234,7 +317,7 @@ def draw_cap(p, h, hs, cols, when='front'):
     if lines:
         # strands: dark ones everywhere, light ones on the lit left
         p.stroke(lines, dark, 0.6, 0.6 * q.get('strand_op', 1.0), chop=14)
-        lit = [ln[: max(2, len(ln) // 2)] for ln in lines[::2] if ln[0][0] < h.cx]
+        lit = [ln[: max(2, len(ln) // 3)] for ln in lines[::3] if ln[0][0] < h.cx - 0.3 * h.s]
         p.stroke(lit, light, 0.7, 0.45 * q.get('strand_op', 1.0), chop=14)
     if tex == 'curly':
         curls(p, h, poly, q, cols)
@@ -256,8 +339,10 @@ def curls(p, h, poly, q, cols):
     rnd = random.Random(q.get('seed', 3))
     xs = [x for x, y in poly]
     ys = [y for x, y in poly]
-    step = q.get('curl_step', 5.0)
-    r0 = q.get('curl_r', 2.6)
+    step = q.get('curl_step', 6.2)
+    from svgkit import area
+    step = max(step, math.sqrt(abs(area(poly)) / q.get('max_curls', 110)))   # big masses: bigger curls
+    r0 = q.get('curl_r', 2.6) * max(1.0, step / 6.2)
     darks, lights = [], []
     y = min(ys) + 2
     row = 0
@@ -268,11 +353,11 @@ def curls(p, h, poly, q, cols):
             if inside_poly((cx, cy), poly):
                 r = r0 * rnd.uniform(0.8, 1.2)
                 a0 = rnd.uniform(-0.5, 0.5)
-                darks.append([(cx + r * math.cos(a0 + t), cy + r * math.sin(a0 + t)) for t in
-                              [k * 0.5 for k in range(-1, 8)]])
-                if cx < h.cx + 10:
+                darks.append([(round(cx + r * math.cos(a0 + t), 1), round(cy + r * math.sin(a0 + t), 1)) for t in
+                              [k * 1.2 for k in range(-1, 3)]])
+                if cx < h.cx + 4 and rnd.random() < 0.4:
                     lights.append([(cx - 0.5 + r * 0.7 * math.cos(a0 + t), cy - 0.5 + r * 0.7 * math.sin(a0 + t))
-                                   for t in [3.2 + k * 0.45 for k in range(5)]])
+                                   for t in [3.2 + k * 0.7 for k in range(3)]])
             x += step
         y += step * 0.85
         row += 1

@@ -1,7 +1,10 @@
 """The portrait kit: one writer's portrait from the facts of how they looked.
 
-Picture: 300 x 360 room units (the portrait place of a portrait level), drawn in the
-game's engraved style: an oval double rule printed on the page, the bust inside it cut
+Picture: 280 x 336 room units, to stand in the portrait place (about 300 x 360) of a
+portrait level.  The kit draws in a 300 x 360 frame of its own (all the numbers below
+and in the parts are in it) and the picture scales that by 280/300: a size at which the
+87 portraits rasterize at 1080p in no more time than the game's other pictures
+together.  Drawn in the game's engraved style: an oval double rule printed on the page, the bust inside it cut
 by the oval, ink lines, hatching on the side away from the light (the upper left), a
 hand-coloured tint.  The background is the page itself (the picture is transparent
 outside the figure), which keeps the picture cheap to rasterize.
@@ -29,7 +32,8 @@ from dress import body, collar_front, INNER, Body
 from details import glasses, DETAILS, UNDER_HAIR
 from svgkit import hatch
 
-W, H = 300, 360
+W, H = 300, 360            # the drawing's own frame
+OUT_W, OUT_H = 280, 336    # the picture
 OVAL = (150.0, 178.0, 142.0, 172.0)
 
 
@@ -47,9 +51,11 @@ def frame(p):
         xo = icx + irx * math.sqrt(max(0.0, 1 - t * t)) - 1.5
         xi = icx - 8 + (irx - 8) * math.sqrt(max(0.0, 1 - (t * 1.02) ** 2))
         xi = max(xi, icx + 60)
+        if y < icy - 40:
+            xi = max(xi, xo - 6)
         if xo - xi > 1.5:
             segs.append([(xi, y), (xo, y)])
-        y += 3.0
+        y += 3.4
     p.stroke(segs, SEPIA, 0.5, 0.32, cap='butt')
 
 
@@ -62,8 +68,39 @@ def hair_top(h, hs):
     return min(v for u, v in hairline(h, q)) - 0.05
 
 
+def feminine(f):
+    """a woman's face from the same kit: larger eyes with heavier lashes, finer brows and
+    nose, fuller lips, a smaller chin"""
+    g = dict(f)
+    ey = dict(f.get('eyes', {}))
+    ey['size'] = ey.get('size', 1.0) * 1.1
+    ey['line'] = ey.get('line', 1.0) * 1.45
+    g['eyes'] = ey
+    br = dict(f.get('brows', {}))
+    br['thick'] = br.get('thick', 1.0) * 0.75
+    br['arch'] = br.get('arch', 0.0) + 0.05
+    g['brows'] = br
+    no = dict(f.get('nose', {}))
+    no['proj'] = no.get('proj', 1.0) * 0.85
+    no['w'] = no.get('w', 1.0) * 0.85
+    g['nose'] = no
+    mo = dict(f.get('mouth', {}))
+    mo['lips'] = mo.get('lips', 1.0) * 1.15
+    mo['w'] = mo.get('w', 1.0) * 0.92
+    g['mouth'] = mo
+    fa = dict(f.get('face', {}))
+    fa['chin_w'] = fa.get('chin_w', 0.36) * 0.92
+    fa['jaw'] = fa.get('jaw', 0.82) * 0.96
+    g['face'] = fa
+    g.setdefault('blush', 0.05)
+    g.setdefault('ears', {'size': 0.9})
+    return g
+
+
 def portrait(f):
     p = Painter(W, H)
+    if f.get('woman'):
+        f = feminine(f)
     h = Head(f)
     skin = skin_colours(f)
     f = dict(f)

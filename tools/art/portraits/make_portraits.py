@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, '..'))
 ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets'))
 
 from facts import FACTS  # noqa: E402
-from kit import portrait  # noqa: E402
+from kit import portrait, OUT_W, OUT_H  # noqa: E402
 
 LIMIT = 30000   # bytes a picture may take
 
@@ -40,7 +40,7 @@ def main(argv):
     over = []
     for name in names:
         p = portrait(FACTS[name])
-        text = p.text()
+        text = p.text(OUT_W, OUT_H)
         out = os.path.join(ASSETS, 's_por_%s.svg' % name)
         with open(out, 'w', encoding='utf-8') as fh:
             fh.write(text)

@@ -281,8 +281,17 @@ class Painter:
     def lin(self, *a):
         return self.svg.lin(*a)
 
-    def text(self):
-        return self.svg.text()
+    def text(self, out_w=None, out_h=None):
+        """the SVG; out_w x out_h: the picture's size, the drawing scaled to fill it"""
+        if not out_w or (out_w == self.w and out_h == self.h):
+            return self.svg.text()
+        k = out_w / self.w
+        svg = self.svg
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                % (out_w, out_h, out_w, out_h))
+        defs = '<defs>' + ''.join(svg.defs) + '</defs>' if svg.defs else ''
+        return (head + '\n' + defs + ('\n' if defs else '') + '<g transform="scale(%.5g)">\n' % k +
+                '\n'.join(svg.body) + '\n</g>\n</svg>\n')
 
 
 def ellipse_poly(cx, cy, rx, ry, n=64, a0=0.0):
