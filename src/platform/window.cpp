@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "host/dialog_look.h"
+#include "platform/house_card.h"
 #include "platform/audio.h"
 
 namespace lq {
@@ -35,7 +36,7 @@ int key_code(SDL_Keycode k) {
 
 namespace {
 
-// The store page opens in the system's browser; the other services have no desktop form.
+// The store page opens in the system's browser; adverts and analytics are the game's stand-ins.
 class WindowStore : public Store {
  public:
   void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
@@ -124,8 +125,8 @@ struct GameWindow::Impl {
   std::unique_ptr<WindowDisplay> display;
   std::unique_ptr<MixerAudio> audio;
   WindowStore store;
-  Analytics analytics;
-  Adverts adverts;
+  LocalAnalytics analytics;
+  HouseAdverts adverts;
   std::unique_ptr<Session> session;
 };
 
@@ -177,6 +178,7 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   Settings settings = build_settings();
   settings.debug_keys = options.debug_keys ? 1 : 0;
   m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string());
+  m.adverts.present_card = [this](int number) { show_house_card(*this, number); };
   SessionPlatform platform{m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);

@@ -5,6 +5,7 @@
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -27,6 +28,7 @@ void poem_level(World& w, int level) {
   w.create("o_50", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
   text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+  hide_adverts(w);
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ void coming_level(World& w, Mode mode, int level) {
   text(w, "o_note", 512, 260, "Вопросы этого уровня готовятся к печати.#Загляните сюда в следующем выпуске!",
        "font0", colors::kSepia);
   if (mode == Mode::Typed) w.create("o_next", 960, kBackY);
+  hide_adverts(w);
 }
 
 }  // namespace lq

@@ -1,44 +1,14 @@
-// The outside services the game calls: the store, analytics and adverts. Each is an
-// interface whose base does nothing (the null service); the recording ones keep every call
-// as a line of text, for the scenario scripts and the desktop.
+// The outside services as the game reaches them (interfaces.h), the desktop's stand-ins
+// (desktop.h), and recording ones that keep every call as a line of text for the scenario
+// scripts and the tests, passing each call on to the service they stand before.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "services/desktop.h"
+#include "services/interfaces.h"
+
 namespace lq {
-
-class Store {
- public:
-  virtual ~Store() = default;
-  virtual void start_store() {}
-  virtual void open_url(const std::string& /*address*/) {}
-};
-
-class Analytics {
- public:
-  virtual ~Analytics() = default;
-  virtual void start_analytics(const std::string& /*tracking id*/, int /*second value*/) {}
-};
-
-class Adverts {
- public:
-  virtual ~Adverts() = default;
-  virtual void add_banner(const std::string& /*unit*/, int /*size code*/) {}
-  virtual void move_banner(int /*x*/, int /*y*/) {}
-  virtual int banner_width() { return 0; }
-  virtual int banner_height() { return 0; }
-  virtual void start_interstitials(const std::string& /*unit*/) {}
-  virtual void load_interstitial() {}
-  virtual std::string interstitial_status() { return ""; }
-  virtual void show_interstitial() {}
-};
-
-// The three, as the game reaches them. None is ever null: absent services are the null ones.
-struct Services {
-  Store* store;
-  Analytics* analytics;
-  Adverts* adverts;
-};
 
 // Every call, written as its name and arguments separated by single blanks
 // ("start_analytics UA-000000-1 0").
@@ -56,58 +26,62 @@ class ServiceLog {
 
 class RecordingStore : public Store {
  public:
-  explicit RecordingStore(ServiceLog& log) : log_(log) {}
-  void start_store() override { log_.add("start_store"); }
-  void open_url(const std::string& address) override { log_.add("open_url " + address); }
+  RecordingStore(ServiceLog& log, Store& inner) : log_(log), inner_(inner) {}
+  void start_store() override {
+    log_.add("start_store");
+    inner_.start_store();
+  }
+  void open_url(const std::string& address) override {
+    log_.add("open_url " + address);
+    inner_.open_url(address);
+  }
 
  private:
   ServiceLog& log_;
+  Store& inner_;
 };
 
 class RecordingAnalytics : public Analytics {
  public:
-  explicit RecordingAnalytics(ServiceLog& log) : log_(log) {}
+  RecordingAnalytics(ServiceLog& log, Analytics& inner) : log_(log), inner_(inner) {}
   void start_analytics(const std::string& id, int value) override {
     log_.add("start_analytics " + id + " " + std::to_string(value));
+    inner_.start_analytics(id, value);
   }
 
  private:
   ServiceLog& log_;
+  Analytics& inner_;
 };
 
 class RecordingAdverts : public Adverts {
  public:
-  explicit RecordingAdverts(ServiceLog& log) : log_(log) {}
-  void add_banner(const std::string& unit, int size) override {
-    log_.add("add_banner " + unit + " " + std::to_string(size));
-  }
-  void move_banner(int x, int y) override { log_.add("move_banner " + std::to_string(x) + " " + std::to_string(y)); }
-  int banner_width() override {
-    log_.add("banner_width");
-    return 0;
-  }
-  int banner_height() override {
-    log_.add("banner_height");
-    return 0;
-  }
-  void start_interstitials(const std::string& unit) override { log_.add("start_interstitials " + unit); }
-  void load_interstitial() override { log_.add("load_interstitial"); }
-  std::string interstitial_status() override {
-    log_.add("interstitial_status");
-    return "";
-  }
-  void show_interstitial() override { log_.add("show_interstitial"); }
+  RecordingAdverts(ServiceLog& log, Adverts& inner) : log_(log), inner_(inner) {}
+  void add_banner(const std::string& unit, int size) override;
+  void move_banner(int x, int y) override;
+  int banner_width() override;
+  int banner_height() override;
+  void start_interstitials(const std::string& unit) override;
+  void load_interstitial() override;
+  std::string interstitial_status() override;
+  void show_interstitial() override;
+  HouseAdverts* house() override { return inner_.house(); }
 
  private:
   ServiceLog& log_;
+  Adverts& inner_;
 };
 
-// One of each, recording into one log.
+// The game as the desktop runs it, every call recorded into one log: the house adverts,
+// analytics that sends nothing, a store that opens nothing.
 struct RecordingServices {
   ServiceLog log;
-  RecordingStore store{log};
-  RecordingAnalytics analytics{log};
-  RecordingAdverts adverts{log};
+  Store quiet_store;
+  LocalAnalytics local_analytics;
+  HouseAdverts house_adverts;
+  RecordingStore store{log, quiet_store};
+  RecordingAnalytics analytics{log, local_analytics};
+  RecordingAdverts adverts{log, house_adverts};
   Services services() { return {&store, &analytics, &adverts}; }
 };
 

@@ -3,6 +3,7 @@
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "services/services.h"
+#include "shell/adverts.h"
 #include "shell/settings.h"
 #include "shell/system.h"
 
@@ -183,6 +184,7 @@ void register_shell_kinds(Registry& r) {
   r.add<TextElement>("o_note");
   r.add<MoneyDisplay>("o_money");
   r.add<Element>("o_bg");
+  register_advert_kinds(r);
 }
 
 }  // namespace lq

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/navigation.h"
 #include "shell/ui.h"
 
@@ -27,6 +28,7 @@ void menu(World& w) {
   w.create("o_eng", 652, 168)->picture = "s_coin";
   auto* count = w.create<MoneyDisplay>("o_money", 652, 168);
   count->coin = 0;
+  add_banner(w);
 }
 
 void choose(World& w) {
@@ -38,6 +40,7 @@ void choose(World& w) {
   w.create("o_v1", 330, 470);
   w.create("o_v2", 694, 470);
   money(w);
+  add_banner(w);
 }
 
 void choose2(World& w) {
@@ -49,6 +52,7 @@ void choose2(World& w) {
   w.create("o_v4", 330, 470);
   w.create("o_v3", 694, 470);
   money(w);
+  add_banner(w);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "runtime/world.h"
 #include "save/profile.h"
 #include "services/services.h"
+#include "shell/adverts.h"
 #include "shell/global_state.h"
 #include "shell/settings.h"
 
@@ -17,6 +18,7 @@ void o_system::on_create(World& world) {
   dost_true = 1;
   google_play = 1;
   set_timer(1.5);
+  start_house_adverts(world);
 }
 
 // The store services, then analytics, once, a moment after the start.
