@@ -30,6 +30,7 @@ struct KeyCap : Element {
   int lit = 0;                   // frames left of the pressed look
 
   bool area(const PictureCatalog&, Rect& out) const override;
+  void on_create(World&) override { place(1); }
   void on_step(World& world) override;
   // Where the key stands on `page`.
   virtual void place(int page) = 0;
@@ -43,7 +44,6 @@ struct KeyCap : Element {
 // One letter key: adds its letter, in lower case, unless the wrong-answer overlay shows.
 struct LetterKey : KeyCap {
   std::string letter;
-  void on_create(World&) override { place(1); }
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
@@ -51,7 +51,6 @@ struct LetterKey : KeyCap {
 
 // Takes the last letter off the word.
 struct o_deleted : KeyCap {
-  void on_create(World&) override { place(1); }
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
@@ -59,7 +58,6 @@ struct o_deleted : KeyCap {
 
 // Submits the word to the answer test.
 struct o_gotovo : KeyCap {
-  void on_create(World&) override { place(1); }
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
@@ -67,7 +65,6 @@ struct o_gotovo : KeyCap {
 
 // Turns the page: typewriter rows or the alphabet.
 struct o_klava_levo : KeyCap {
-  void on_create(World&) override { place(1); }
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

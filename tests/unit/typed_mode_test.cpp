@@ -122,12 +122,17 @@ TEST(TypedKeyboard, KeysAreBigApartAndOnScreenOnBothPages) {
   }
 }
 
-TEST(TypedField, LongTextShowsInsideTheBoxWithTheCaretInView) {
+// The field of level 1, measured by the uneven widths.
+class FieldOnLevelOne : public ::testing::Test {
+ protected:
+  FieldOnLevelOne() : level(display, metrics), f((level.show("r_input"), level.field())) {}
   lq::test::StubDisplay display;
   UnevenMetrics metrics;
-  TypedLevel level(display, metrics);
-  level.show("r_input");
-  lq::o_input& f = level.field();
+  TypedLevel level;
+  lq::o_input& f;
+};
+
+TEST_F(FieldOnLevelOne, LongTextShowsInsideTheBoxWithTheCaretInView) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "слово#";  // 240 characters, far wider than the box
   f.text = text;
@@ -163,12 +168,7 @@ TEST(TypedField, LongTextShowsInsideTheBoxWithTheCaretInView) {
   EXPECT_EQ(f.text, text) << "the field keeps its whole text";
 }
 
-TEST(TypedField, CaretStandsWhereTheShownTextEnds) {
-  lq::test::StubDisplay display;
-  UnevenMetrics metrics;
-  TypedLevel level(display, metrics);
-  level.show("r_input");
-  lq::o_input& f = level.field();
+TEST_F(FieldOnLevelOne, CaretStandsWhereTheShownTextEnds) {
   f.text = "а#б";
   f.caret = 2;  // after "а#", shown as "а¹"
   level.frame();
