@@ -150,7 +150,7 @@ void o_table4::on_draw(World& world, Canvas& canvas) {
     const double top = y - lines * m.line_height("f_pod") / 2 - (b->raised ? kPopupTextRaise : 0);
     canvas.text("f_pod", x, top, b->text, Align::Center, colors::kInk, alpha);
   }
-  canvas.text("f_small", x, y + 62, "Нажмите, чтобы закрыть", Align::Center, colors::kSepia, alpha);
+  canvas.text("f_small", x, y + 52, "Нажмите, чтобы закрыть", Align::Center, colors::kSepia, alpha);
 }
 
 // ---- the balance and the hint -----------------------------------------------------------

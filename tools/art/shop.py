@@ -152,7 +152,7 @@ def make_table6(path):
 
 def make_table4(path):
     """the description popup: a wide crested card for two lines and a quiet hint"""
-    crested_card(path, 760, 200, GOLD)
+    crested_card(path, 820, 200, GOLD)
 
 
 def make_table5(path):
