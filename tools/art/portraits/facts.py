@@ -141,6 +141,7 @@ FACTS['zhukovsky'] = dict(
     hair=dict(style='swept', col='black', vol_top=0.3, vol_side=0.16, end=0.1, hl=-1.0, sweep=0.35,
               bumps=(8, 0.08), wave=0.05),
     dress=dict(kind='tailcoat', col='#24262e', points=0.8, cravat='#1c1a1a'),
+    details=dict(plaid=dict(col='#4a3a30', stripe='#4a3a30', sw=0.1)),
 )
 FACTS['durova'] = dict(
     age=50, skin='warm', woman=True,
@@ -234,9 +235,9 @@ FACTS['herzen'] = dict(
     face=dict(cheek=1.04, jaw=0.9, chin_w=0.4, turn=0.15),
     eyes=dict(iris='#4a3a30', size=1.0, lid=0.2), brows=dict(thick=1.2, frown=0.3, col_name='salt'),
     nose=dict(kind='broad', w=1.1), mouth=dict(w=1.0),
-    hair=dict(style='swept', col='salt', hl=-1.5, recede=0.2, vol_top=0.2, vol_side=0.26, end=0.7, vol_end=0.22,
-              flare=0.1),
-    beard=dict(kind='full', col='salt', len=2.4, bush=0.1, w=0.55, bottom='round', cheek=0.8, top=0.1),
+    hair=dict(style='swept', col='salt', hl=-1.5, recede=0.2, vol_top=0.26, vol_side=0.3, end=0.8, vol_end=0.26,
+              flare=0.12),
+    beard=dict(kind='full', col='salt', len=2.3, bush=0.12, w=0.62, bottom='wide', cheek=0.85, top=0.1),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#2e2a28', waistcoat='#4a3e34', tie='bow'),
 )
@@ -304,8 +305,8 @@ FACTS['saltykov_shchedrin'] = dict(
     face=dict(cheek=1.0, jaw=0.88, chin_w=0.38, turn=0.08),
     eyes=dict(iris='#5a5a58', size=1.3, open=1.25, lid=0.0), brows=dict(thick=1.4, frown=0.9, col_name='salt'),
     nose=dict(kind='big', w=1.1), mouth=dict(w=0.95),
-    hair=dict(style='swept', col='salt', hl=-1.6, recede=0.35, vol_top=0.08, vol_side=0.16, end=0.2),
-    beard=dict(kind='full', col='salt', len=2.9, bush=0.14, w=0.62, bottom='square', cheek=0.72),
+    hair=dict(style='bald', col='salt', vol_side=0.14, end=0.3, bald_top=-1.15),
+    beard=dict(kind='full', col='salt', len=3.0, bush=0.14, w=0.62, bottom='square', cheek=0.72),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#262628', tie='none'),
 )
@@ -504,7 +505,7 @@ FACTS['blok'] = dict(
     face=dict(cheek=0.96, jaw=0.84, chin_w=0.36, long=1.1, turn=0.25),
     eyes=dict(iris='#6a7a86', size=1.0, lid=0.35), brows=dict(thick=0.9, arch=0.05),
     nose=dict(kind='straight', len=1.05), mouth=dict(w=0.95, lips=1.15),
-    hair=dict(style='curly', col='light_brown', vol_top=0.34, vol_side=0.28, end=0.25, hl=-1.3, bumps=(12, 0.09)),
+    hair=dict(style='curly', col='chestnut', vol_top=0.44, vol_side=0.38, end=0.35, hl=-1.3, bumps=(11, 0.11)),
     dress=dict(kind='open_shirt', jacket='#1e1e22', shirt='#f8f4ea'),
 )
 FACTS['bely'] = dict(
@@ -516,12 +517,12 @@ FACTS['bely'] = dict(
     dress=dict(kind='suit', col='#3a3a3e', tie='bow', tie_col='#2a2a2e'),
 )
 FACTS['grin'] = dict(
-    age=45, skin='old',
-    face=dict(cheek=0.9, jaw=0.8, chin_w=0.34, long=1.14, turn=0.2, hollow=1.2),
-    eyes=dict(iris='#5a5048', lid=0.5), brows=dict(thick=1.0, frown=0.7),
-    nose=dict(kind='long', len=1.08), mouth=dict(w=0.85, lips=0.7),
-    hair=dict(style='swept', col='dark_brown', hl=-1.35, vol_top=0.12, vol_side=0.08, end=0.0),
-    lines=1.6,
+    age=52, skin='old',
+    face=dict(cheek=0.9, jaw=0.8, chin_w=0.34, long=1.2, turn=-0.2, hollow=1.5),
+    eyes=dict(iris='#5a5048', lid=0.55, size=0.9), brows=dict(thick=1.1, frown=0.8),
+    nose=dict(kind='long', len=1.1), mouth=dict(w=0.85, lips=0.7),
+    hair=dict(style='swept', col='salt', hl=-1.4, vol_top=0.14, vol_side=0.08, end=0.0),
+    lines=1.8,
     dress=dict(kind='suit', col='#2e2c2a', tie='tie', tie_col='#1e1c1a'),
 )
 FACTS['chukovsky'] = dict(
@@ -730,7 +731,7 @@ FACTS['tvardovsky'] = dict(
     eyes=dict(iris='#6a8aa0', size=0.95), brows=dict(thick=0.7, col_name='blond'),
     nose=dict(kind='snub', w=1.1), mouth=dict(w=0.95, smile=0.2),
     hair=dict(style='swept', col='light_brown', hl=-1.4, recede=0.2, vol_top=0.22, vol_side=0.08, end=0.0),
-    dress=dict(kind='tunic', col='#6e6a50'),
+    dress=dict(kind='tunic', col='#4a4e44', button_col='#b8862b'),
 )
 FACTS['berggolts'] = dict(
     age=33, skin='fair', woman=True,
