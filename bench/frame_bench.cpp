@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "build_config.h"
 #include "host/host.h"
 #include "platform/app.h"
 #include "platform/sdl_canvas.h"
@@ -25,9 +26,8 @@ struct NoDialogs : lq::Dialogs {
 
 std::string asset_dir() {
   std::string error;
-  std::string dir = lq::locate_assets(error);
-  if (dir.empty()) throw std::runtime_error(error);
-  return dir;
+  if (lq::check_asset_dir(lq::build_config::kBuildAssets, error)) return lq::build_config::kBuildAssets;
+  throw std::runtime_error(error);
 }
 
 // Everything a run of the game holds, built by the game's own host, drawn by the real SDL

@@ -83,12 +83,17 @@ void LevelButton::on_key(World& world, int key) {
     flag = 1;
 }
 
-void LevelButton::on_step(World& world) {
+void LevelButton::on_step(World&) {
   if (flag == 0)
     picture = "s_closed";
   else if (flag == 1)
     picture = open_look;
+}
+
+// The marker comes with its grid's layout and goes with it: looked for once a screen.
+void LevelButton::on_screen_start(World& world) {
   visible = world.exists(grid_info(mode).marker) ? 1 : 0;
+  on_step(world);
 }
 
 void LevelButton::on_draw(World&, Canvas& canvas) {

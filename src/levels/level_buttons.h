@@ -40,7 +40,7 @@ struct LevelButton : Element {
   void on_key(World& world, int key) override;
   void on_step(World& world) override;
   // A grid shows its buttons from its first frame on, before any update has run.
-  void on_screen_start(World& world) override { on_step(world); }
+  void on_screen_start(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace lq {
@@ -77,109 +78,62 @@ double TtfMetrics::line_height(std::string_view font) {
   return TTF_FontLineSkip(f);
 }
 
-BackgroundRasterizer::BackgroundRasterizer() : thread_([this] { run(); }) {}
+namespace {
+constexpr double kFullHdPixels = 1920.0 * 1080.0;
+// What a full-HD output keeps of pictures and texts; other sizes keep in proportion.
+constexpr double kPictureBudgetFullHd = 20.0 * 1024 * 1024;
+constexpr double kTextBudgetFullHd = 4.0 * 1024 * 1024;
+constexpr size_t kMaxTexts = 600;
 
-BackgroundRasterizer::~BackgroundRasterizer() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-    jobs_.clear();
-  }
-  wake_.notify_all();
-  thread_.join();
-  for (auto& [k, s] : done_) SDL_FreeSurface(s);
+// Priorities of the workers' jobs: the frame on show, the rest of its screen, the screens
+// one click away (their order among them added), two clicks away, everything.
+constexpr int kNowPriority = 0, kScreenPriority = 1, kNextPriority = 2, kSecondRingPriority = 60,
+              kEverythingPriority = 100;
+
+std::string picture_key(const std::string& name, int frame, int pw, int ph) {
+  std::string k;
+  k.reserve(name.size() + 24);
+  k.append(name).append("|").append(std::to_string(frame)).append("|").append(std::to_string(pw));
+  k.append("x").append(std::to_string(ph));
+  return k;
 }
 
-void BackgroundRasterizer::request(const std::string& key, const std::string& file, int w, int h) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (done_.count(key) || working_ == key) return;
-    for (const auto& j : jobs_)
-      if (j.key == key) return;
-    jobs_.push_back({key, file, w, h});
-  }
-  wake_.notify_one();
+// A short number is most likely a counter (the level's clock): the numbers it runs through
+// are made with it, so that its ticking renders nothing.
+bool is_counter(std::string_view line) {
+  return !line.empty() && line.size() <= 2 &&
+         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-SDL_Surface* BackgroundRasterizer::take(const std::string& key) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = done_.find(key);
-  if (it == done_.end()) {
-    // Needed now: the main thread draws it itself, so the queue can forget it.
-    for (auto j = jobs_.begin(); j != jobs_.end(); ++j)
-      if (j->key == key) {
-        jobs_.erase(j);
-        break;
-      }
-    return nullptr;
-  }
-  SDL_Surface* s = it->second;
-  done_.erase(it);
-  return s;
-}
-
-std::vector<std::pair<std::string, SDL_Surface*>> BackgroundRasterizer::take_all(size_t max) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<std::pair<std::string, SDL_Surface*>> out;
-  for (auto it = done_.begin(); it != done_.end() && out.size() < max;) {
-    out.emplace_back(it->first, it->second);
-    it = done_.erase(it);
-  }
-  return out;
-}
-
-void BackgroundRasterizer::drop_pending() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  jobs_.clear();
-  for (auto& [k, s] : done_) SDL_FreeSurface(s);
-  done_.clear();
-}
-
-bool BackgroundRasterizer::idle() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return jobs_.empty() && working_.empty() && done_.empty();
-}
-
-void BackgroundRasterizer::run() {
-  while (true) {
-    Job job;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-      if (stop_) return;
-      job = jobs_.front();
-      jobs_.pop_front();
-      working_ = job.key;
-    }
-    SDL_Surface* s = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(job.file.c_str(), "rb")) {
-      s = IMG_LoadSizedSVG_RW(rw, job.w, job.h);
-      SDL_RWclose(rw);
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    working_.clear();
-    if (!s) continue;
-    if (stop_ || done_.count(job.key)) {
-      SDL_FreeSurface(s);
-      continue;
-    }
-    done_[job.key] = s;
-  }
-}
+constexpr int kCounterTop = 30;
+}  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts,
-                     TextMetrics& metrics, Color bars)
+                     TextMetrics& metrics, Color bars, PictureRasterizer* rasterizer)
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), metrics_(metrics), bars_(bars) {
+  if (!rasterizer) own_rasterizer_ = std::make_unique<PictureRasterizer>(nullptr, 1);
+  rasterizer_ = rasterizer ? rasterizer : own_rasterizer_.get();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  set_output(kRoomWidth, kRoomHeight);
 }
 
-SdlCanvas::~SdlCanvas() { clear_caches(); }
+SdlCanvas::~SdlCanvas() {
+  save_plan();
+  clear_caches();
+}
 
 void SdlCanvas::clear_caches() {
-  for (auto& [k, t] : picture_cache_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : pictures_cache_) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.tex);
-  picture_cache_.clear();
+  pictures_cache_.clear();
   text_cache_.clear();
+  texture_bytes_ = text_bytes_ = 0;
+}
+
+void SdlCanvas::set_output_format(Uint32 format) {
+  Uint32 f = format == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+  if (f == opaque_format_) return;
+  opaque_format_ = f;
+  clear_caches();
 }
 
 bool SdlCanvas::set_output(int w, int h) {
@@ -189,184 +143,329 @@ bool SdlCanvas::set_output(int w, int h) {
   if (rescaled) {
     clear_caches();  // everything is rasterized anew at the new size
     fonts_.drop_output_sizes();
-    if (rasterizer_) rasterizer_->drop_pending();
+    rasterizer_->drop_pending();
   }
   scale_ = s;
   out_w_ = w;
   out_h_ = h;
   ox_ = (w - kRoomWidth * s) / 2;
   oy_ = (h - kRoomHeight * s) / 2;
+  double area = std::max(1.0, double(w) * double(h)) / kFullHdPixels;
+  if (!budget_set_ || rescaled) texture_budget_ = size_t(std::max(4.0 * 1024 * 1024, kPictureBudgetFullHd * area));
+  text_budget_ = size_t(std::max(1.0 * 1024 * 1024, kTextBudgetFullHd * area));
+  budget_set_ = true;
   return rescaled;
 }
 
+bool SdlCanvas::picture_job(const PictureCatalog& pictures, double scale, const std::string& name, int frame,
+                            double scale_x, double scale_y, PictureJob& job) {
+  const PictureInfo* info = pictures.find(name);
+  if (!info || info->frame_files.empty()) return false;
+  frame = std::clamp(frame, 0, int(info->frame_files.size()) - 1);
+  job.w = std::max(1, int(std::lround(info->width * std::fabs(scale_x) * scale)));
+  job.h = std::max(1, int(std::lround(info->height * std::fabs(scale_y) * scale)));
+  job.frame = frame;
+  job.file = info->frame_files[size_t(frame)];
+  job.key = picture_key(name, frame, job.w, job.h);
+  return true;
+}
+
+void SdlCanvas::ask_for_elements(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                                 const std::vector<std::unique_ptr<Element>>& elements) {
+  std::vector<const Element*> order;
+  for (const auto& e : elements)
+    if (!e->removed && e->visible && !e->picture.empty() && e->alpha > 0) order.push_back(e.get());
+  // Lowest layer first: the backgrounds, the dearest to make, start soonest.
+  std::stable_sort(order.begin(), order.end(), [](const Element* a, const Element* b) { return a->layer < b->layer; });
+  for (const Element* e : order) {
+    PictureJob job;
+    if (picture_job(pictures, scale, e->picture, e->frame, e->scale_x, e->scale_y, job))
+      rasterizer.request(job, kNowPriority, true);
+  }
+}
+
 void SdlCanvas::prewarm_drawn(const DrawList& frame) {
-  if (!rasterizer_) return;
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Picture) continue;
-    const PictureInfo* info = pictures_.find(c.name);
-    if (!info || c.frame < 0 || size_t(c.frame) >= info->frame_files.size()) continue;
-    int pw, ph;
-    pixel_size(*info, c.scale_x, c.scale_y, pw, ph);
-    std::string key = picture_key(c.name, c.frame, pw, ph);
-    if (!picture_cache_.count(key)) rasterizer_->request(key, info->frame_files[size_t(c.frame)], pw, ph);
+    PictureJob job;
+    if (picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job) && !pictures_cache_.count(job.key))
+      rasterizer_->request(job, kNowPriority, true);
   }
 }
 
-void SdlCanvas::begin_frame() {
-  SDL_SetRenderDrawColor(renderer_, bars_.r, bars_.g, bars_.b, 255);
-  SDL_RenderClear(renderer_);
+void SdlCanvas::use_plan(const std::string& file) {
+  plan_file_ = file;
+  plan_.load(file);
+  plan_saved_ = Clock::now();
 }
 
-int SdlCanvas::take_render_count() {
-  int n = renders_;
-  renders_ = 0;
-  return n;
+void SdlCanvas::save_plan() {
+  if (plan_file_.empty() || !plan_.dirty()) return;
+  plan_.save(plan_file_);
+  plan_saved_ = Clock::now();
 }
 
-std::string SdlCanvas::picture_key(const std::string& name, int frame, int pw, int ph) {
-  return name + "|" + std::to_string(frame) + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+void SdlCanvas::set_screen(const std::string& screen) {
+  if (screen == screen_) return;
+  plan_.moved(screen_, screen);
+  screen_ = screen;
+  ++screen_serial_;
+  plan_ahead();
+  if (Clock::now() - plan_saved_ > std::chrono::seconds(10)) save_plan();
 }
 
-namespace {
-// Whether every pixel of a 32-bit surface is fully opaque (the paper backgrounds are).
-bool fully_opaque(SDL_Surface* s) {
-  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
-  SDL_LockSurface(s);
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & s->format->Amask) != s->format->Amask) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(s);
-  return opaque;
-}
-}  // namespace
-
-void SdlCanvas::store_picture(const std::string& key, SDL_Surface* s) {
-  Texture t;
-  if (s) {
-    t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-    // An opaque picture is copied, not blended: a full-screen background costs a copy.
-    if (t.tex && fully_opaque(s)) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
-    t.w = s->w;
-    t.h = s->h;
-    SDL_FreeSurface(s);
-  }
-  picture_cache_[key] = t;
-}
-
-SdlCanvas::Texture* SdlCanvas::picture_texture(const std::string& name, int frame, int pw, int ph) {
-  std::string key = picture_key(name, frame, pw, ph);
-  auto it = picture_cache_.find(key);
-  if (it != picture_cache_.end()) return it->second.tex ? &it->second : nullptr;
-  SDL_Surface* s = rasterizer_ ? rasterizer_->take(key) : nullptr;
-  const PictureInfo* info = pictures_.find(name);
-  if (!s && info && !info->frame_files.empty()) {
-    const std::string& file = info->frame_files[std::clamp(frame, 0, int(info->frame_files.size()) - 1)];
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      s = IMG_LoadSizedSVG_RW(rw, pw, ph);
-      SDL_RWclose(rw);
+// The screen's own pictures and those of the screens one click away, held in memory as far
+// as the budget goes; two clicks away only into the disk cache.
+void SdlCanvas::plan_ahead() {
+  size_t room = texture_budget_;
+  std::set<std::string> asked;
+  auto want = [&](const ScreenPlan::Use& u, int priority, bool keep) {
+    PictureJob job;
+    if (!picture_job(pictures_, scale_, u.name, u.frame, u.scale_x, u.scale_y, job) || !asked.insert(job.key).second)
+      return;
+    size_t bytes = size_t(job.w) * size_t(job.h) * 4;
+    if (keep) {
+      if (bytes > room) keep = false;
+      else room -= bytes;
     }
-    if (s) ++renders_;
-  }
-  store_picture(key, s);
-  auto& slot = picture_cache_[key];
-  return slot.tex ? &slot : nullptr;
-}
-
-void SdlCanvas::pixel_size(const PictureInfo& info, double sx, double sy, int& pw, int& ph) const {
-  pw = std::max(1, int(std::lround(info.width * std::fabs(sx) * scale_)));
-  ph = std::max(1, int(std::lround(info.height * std::fabs(sy) * scale_)));
+    if (pictures_cache_.count(job.key)) return;
+    rasterizer_->request(job, priority, keep);
+  };
+  for (const auto& u : plan_.uses(screen_)) want(u, kScreenPriority, true);
+  std::vector<std::string> next = plan_.next_screens(screen_);
+  for (size_t i = 0; i < next.size(); ++i)
+    for (const auto& u : plan_.uses(next[i])) want(u, kNextPriority + int(i), true);
+  for (const auto& n : next)
+    for (const auto& second : plan_.next_screens(n))
+      for (const auto& u : plan_.uses(second)) want(u, kSecondRingPriority, false);
 }
 
 void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scaled) {
-  if (!rasterizer_) rasterizer_ = std::make_unique<BackgroundRasterizer>();
   auto ask = [&](const std::string& name, const PictureInfo& info, double sc) {
-    int pw, ph;
-    pixel_size(info, sc, sc, pw, ph);
     for (size_t f = 0; f < info.frame_files.size(); ++f) {
-      std::string key = picture_key(name, int(f), pw, ph);
-      if (!picture_cache_.count(key)) rasterizer_->request(key, info.frame_files[f], pw, ph);
+      PictureJob job;
+      if (picture_job(pictures_, scale_, name, int(f), sc, sc, job) && !pictures_cache_.count(job.key))
+        rasterizer_->request(job, kEverythingPriority, false);
     }
   };
-  for (const auto& [name, info] : pictures_.all()) ask(name, info, 1.0);
+  // The biggest first: the small ones can be made in a frame's time when they are wanted.
+  std::vector<std::pair<double, std::string>> order;
+  for (const auto& [name, info] : pictures_.all()) order.emplace_back(-info.width * info.height, name);
+  std::sort(order.begin(), order.end());
+  for (const auto& [area, name] : order) ask(name, *pictures_.find(name), 1.0);
   for (const auto& [name, sc] : scaled)
     if (const PictureInfo* info = pictures_.find(name)) ask(name, *info, sc);
 }
 
-void SdlCanvas::collect_prewarmed(size_t max_per_call) {
-  if (!rasterizer_) return;
-  for (auto& [key, surface] : rasterizer_->take_all(max_per_call)) {
-    if (picture_cache_.count(key))
-      SDL_FreeSurface(surface);
-    else
-      store_picture(key, surface);
+void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead) {
+  if (pictures_cache_.count(key)) return;
+  Texture t;
+  if (ahead)
+    ++counts_.ahead;
+  else if (px && px->from_disk)
+    ++counts_.from_disk;
+  else if (px)
+    ++counts_.rasterized;
+  if (px && px->data) {
+    t.opaque = px->opaque;
+    Uint32 format = px->opaque ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    t.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+    if (t.tex && SDL_UpdateTexture(t.tex, nullptr, px->data.get(), px->w * 4) != 0) {
+      SDL_DestroyTexture(t.tex);
+      t.tex = nullptr;
+    }
+    if (t.tex) {
+      // An opaque picture is copied, not blended: a full-screen background costs a copy.
+      t.blend = t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      SDL_SetTextureBlendMode(t.tex, t.blend);
+      t.w = px->w;
+      t.h = px->h;
+      t.bytes = px->bytes();
+      if (!ahead) ++counts_.uploads;
+    }
   }
+  t.last_frame = frame_;
+  texture_bytes_ += t.bytes;
+  pictures_cache_.emplace(key, t);
+}
+
+SdlCanvas::Texture* SdlCanvas::picture_texture(const PictureJob& job) {
+  auto it = pictures_cache_.find(job.key);
+  if (it != pictures_cache_.end()) return &it->second;
+  // Needed now: made here, or waited for if a worker is making it; never made twice.
+  rasterizer_->request(job, kNowPriority, true);
+  std::unique_ptr<Pixels> px;
+  if (!rasterizer_->take(job.key, px)) {
+    rasterizer_->wait(job.key, Clock::time_point::max(), true);
+    rasterizer_->take(job.key, px);
+  }
+  upload(job.key, std::move(px));
+  return &pictures_cache_.find(job.key)->second;
+}
+
+bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
+  std::vector<std::string> missing;
+  for (const auto& c : frame.commands()) {
+    if (c.kind != DrawCommand::Picture || c.alpha <= 0) continue;
+    PictureJob job;
+    if (!picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job) || pictures_cache_.count(job.key))
+      continue;
+    rasterizer_->request(job, kNowPriority, true);
+    missing.push_back(job.key);
+  }
+  const bool forever = deadline == Clock::time_point::max();
+  bool ready = true;
+  for (const auto& key : missing) {
+    if (pictures_cache_.count(key)) continue;
+    std::unique_ptr<Pixels> px;
+    if (!rasterizer_->take(key, px)) {
+      if (!rasterizer_->wait(key, deadline, forever) || !rasterizer_->take(key, px)) {
+        ready = false;
+        continue;
+      }
+    }
+    upload(key, std::move(px));
+  }
+  return ready;
+}
+
+void SdlCanvas::collect_prewarmed(size_t max_bytes) {
+  for (auto& [key, px] : rasterizer_->take_finished(max_bytes)) upload(key, std::move(px), true);
+  evict_pictures();
+  trim_text_cache();
+}
+
+// Beyond the budget the least recently drawn go; what the last frame drew always stays.
+void SdlCanvas::evict_pictures() {
+  while (texture_bytes_ > texture_budget_) {
+    auto oldest = pictures_cache_.end();
+    for (auto it = pictures_cache_.begin(); it != pictures_cache_.end(); ++it)
+      if (it->second.bytes && it->second.last_frame < frame_ &&
+          (oldest == pictures_cache_.end() || it->second.last_frame < oldest->second.last_frame))
+        oldest = it;
+    if (oldest == pictures_cache_.end()) return;
+    SDL_DestroyTexture(oldest->second.tex);
+    texture_bytes_ -= oldest->second.bytes;
+    pictures_cache_.erase(oldest);
+  }
+}
+
+void SdlCanvas::begin_frame() {
+  ++frame_;
+  clear_pending_ = true;
+}
+
+void SdlCanvas::clear_if_pending() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  SDL_SetRenderDrawColor(renderer_, bars_.r, bars_.g, bars_.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::end_frame() {
+  clear_if_pending();
+  evict_pictures();
+  trim_text_cache();
+}
+
+SdlCanvas::Counts SdlCanvas::take_counts() {
+  Counts c = counts_;
+  counts_ = {};
+  return c;
+}
+
+int SdlCanvas::take_render_count() {
+  Counts c = take_counts();
+  return c.rasterized + c.glyphs;
 }
 
 void SdlCanvas::picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
                         double alpha) {
-  const PictureInfo* info = pictures_.find(std::string(name));
-  if (!info || alpha <= 0) return;
-  double w = info->width * std::fabs(scale_x) * scale_, h = info->height * std::fabs(scale_y) * scale_;
-  int pw, ph;
-  pixel_size(*info, scale_x, scale_y, pw, ph);
-  Texture* t = picture_texture(std::string(name), frame, pw, ph);
-  if (!t) return;
-  SDL_FRect dst;
-  dst.x = float(std::round(ox_ + (x - info->origin_x * scale_x) * scale_));
-  dst.y = float(std::round(oy_ + (y - info->origin_y * scale_y) * scale_));
-  dst.w = float(w);
-  dst.h = float(h);
+  if (alpha <= 0) return;
+  std::string n(name);
+  PictureJob job;
+  if (!picture_job(pictures_, scale_, n, frame, scale_x, scale_y, job)) return;
+  Texture* t = picture_texture(job);
+  t->last_frame = frame_;
+  if (t->seen_screen != screen_serial_) {
+    // Noted once a visit: the next run asks for it before this screen is shown.
+    t->seen_screen = screen_serial_;
+    plan_.drawn(screen_, {n, job.frame, std::fabs(scale_x), std::fabs(scale_y)});
+  }
+  if (!t->tex) return;
+  const PictureInfo* info = pictures_.find(n);
+  // 1:1, at whole pixels: the texture is the size it covers, so it is copied, not scaled.
+  SDL_Rect dst{int(std::lround(ox_ + (x - info->origin_x * scale_x) * scale_)),
+               int(std::lround(oy_ + (y - info->origin_y * scale_y) * scale_)), t->w, t->h};
+  const bool solid = t->opaque && alpha >= 1;
+  if (clear_pending_ && solid && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= out_w_ && dst.y + dst.h >= out_h_)
+    clear_pending_ = false;  // it covers every pixel: nothing to clear
+  clear_if_pending();
+  SDL_BlendMode blend = solid || !t->opaque ? t->blend : SDL_BLENDMODE_BLEND;  // a fading opaque picture blends
+  if (blend != t->blend) SDL_SetTextureBlendMode(t->tex, blend);
   SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
-  SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+  SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
+  if (blend != t->blend) SDL_SetTextureBlendMode(t->tex, t->blend);
 }
 
-SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
-  std::string key;
-  key.reserve(font.size() + line.size() + 24);
-  key.append(font).append("|").append(std::to_string(px)).append("|");
-  key.push_back(char(color.r));
-  key.push_back(char(color.g));
-  key.push_back(char(color.b));
-  key.append("|").append(line);
+SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, const std::string& line) {
+  Texture t;
+  // White, tinted when drawn: one texture serves every colour of the line.
+  if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+    t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+    t.w = surf->w;
+    t.h = surf->h;
+    t.bytes = size_t(surf->w) * size_t(surf->h) * 4;
+    SDL_FreeSurface(surf);
+    ++counts_.glyphs;
+    if (t.tex) ++counts_.uploads;
+  }
+  t.last_frame = frame_;
+  text_bytes_ += t.bytes;
+  return &(text_cache_[key] = t);
+}
+
+SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line) {
+  std::string prefix;
+  prefix.reserve(font.size() + 8);
+  prefix.append(font).append("|").append(std::to_string(px)).append("|");
+  std::string key = prefix;
+  key.append(line);
   auto it = text_cache_.find(key);
   if (it != text_cache_.end()) {
-    it->second.last_used = ++use_clock_;
+    it->second.last_frame = frame_;
     return it->second.tex ? &it->second : nullptr;
   }
-  Texture t;
-  if (TTF_Font* f = fonts_.get(font, px)) {
-    std::string s(line);
-    SDL_Color c{color.r, color.g, color.b, 255};
-    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), c)) {
-      t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
-      t.w = surf->w;
-      t.h = surf->h;
-      SDL_FreeSurface(surf);
-      ++renders_;
-    }
+  TTF_Font* f = fonts_.get(font, px);
+  if (!f) {
+    text_cache_[key] = Texture{};
+    return nullptr;
   }
-  t.last_used = ++use_clock_;
-  trim_text_cache();
-  auto& slot = text_cache_[key] = t;
-  return slot.tex ? &slot : nullptr;
+  Texture* t = render_text(key, f, std::string(line));
+  if (is_counter(line)) {
+    int top = std::max(kCounterTop, std::stoi(std::string(line)));
+    for (int n = 0; n <= top; ++n) {
+      std::string number = std::to_string(n);
+      if (!text_cache_.count(prefix + number)) render_text(prefix + number, f, number);
+    }
+    t = &text_cache_[key];
+  }
+  return t->tex ? t : nullptr;
 }
 
-// Questions change all game long; keep the text cache to the recently drawn lines.
+// Questions change all game long; the text cache keeps the recently drawn lines, within
+// its budget.
 void SdlCanvas::trim_text_cache() {
-  constexpr size_t kMax = 600;
-  if (text_cache_.size() < kMax) return;
+  if (text_cache_.size() < kMaxTexts && text_bytes_ <= text_budget_) return;
   std::vector<std::pair<long long, std::string>> ages;
-  for (auto& [k, t] : text_cache_) ages.push_back({t.last_used, k});
+  for (auto& [k, t] : text_cache_)
+    if (t.last_frame < frame_) ages.push_back({t.last_frame, k});
   std::sort(ages.begin(), ages.end());
-  for (size_t i = 0; i < ages.size() / 2; ++i) {
-    auto it = text_cache_.find(ages[i].second);
+  for (const auto& [age, key] : ages) {
+    if (text_cache_.size() < kMaxTexts * 3 / 4 && text_bytes_ <= text_budget_ * 3 / 4) break;
+    auto it = text_cache_.find(key);
     SDL_DestroyTexture(it->second.tex);
+    text_bytes_ -= it->second.bytes;
     text_cache_.erase(it);
   }
 }
@@ -378,21 +477,20 @@ void SdlCanvas::text(std::string_view font, double x, double y, std::string_view
   double line_h = metrics_.line_height(font);
   size_t start = 0;
   int index = 0;
+  clear_if_pending();
   while (start <= text.size()) {
     size_t hash = text.find('#', start);
     std::string_view line = text.substr(start, hash == std::string_view::npos ? text.npos : hash - start);
     // "# " is how the banks break lines: the blank after the break is not indentation.
     if (index > 0 && !line.empty() && line.front() == ' ') line.remove_prefix(1);
     if (!line.empty()) {
-      if (Texture* t = text_texture(font, px, line, color)) {
-        SDL_FRect dst;
+      if (Texture* t = text_texture(font, px, line)) {
         double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
-        dst.x = float(std::round(ox_ + left));  // whole pixels keep the glyphs sharp
-        dst.y = float(std::round(oy_ + (y + index * line_h) * scale_));
-        dst.w = float(t->w);
-        dst.h = float(t->h);
+        // whole pixels keep the glyphs sharp
+        SDL_Rect dst{int(std::lround(ox_ + left)), int(std::lround(oy_ + (y + index * line_h) * scale_)), t->w, t->h};
+        SDL_SetTextureColorMod(t->tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
-        SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+        SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
       }
     }
     if (hash == std::string_view::npos) break;
@@ -404,6 +502,7 @@ void SdlCanvas::text(std::string_view font, double x, double y, std::string_view
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Color color) {
   double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len <= 0) return;
+  clear_if_pending();
   double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   SDL_Color c{color.r, color.g, color.b, 255};
   auto v = [&](double px, double py) {
@@ -419,6 +518,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
 }
 
 void SdlCanvas::rect(double x, double y, double w, double h, Color color, double alpha) {
+  clear_if_pending();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(alpha, 0.0, 1.0) * 255));
   SDL_FRect r{float(ox_ + x * scale_), float(oy_ + y * scale_), float(w * scale_), float(h * scale_)};
   SDL_RenderFillRectF(renderer_, &r);

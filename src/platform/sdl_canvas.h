@@ -1,22 +1,21 @@
-// The SDL canvas: draws the room scaled to the output, rasterizing pictures and text at the
-// output resolution; rendered text and pictures are cached, so a steady frame renders none.
+// The SDL canvas: draws the room scaled to the output, pictures and text at the output's
+// own resolution; rendered text and pictures are cached, so a steady frame renders none.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/picture_cache.h"
 #include "runtime/canvas.h"
 #include "runtime/draw_list.h"
+#include "runtime/element.h"
 #include "runtime/fonts.h"
 #include "runtime/input.h"
 #include "runtime/pictures.h"
@@ -64,51 +63,47 @@ class TtfMetrics : public TextMetrics {
   ApproxMetrics fallback_;
 };
 
-// Rasterizes pictures on a second thread, so that screens the player has not seen yet are
-// ready when he gets there. Only surfaces are made there; textures stay on the main thread.
-class BackgroundRasterizer {
- public:
-  BackgroundRasterizer();
-  ~BackgroundRasterizer();
-  void request(const std::string& key, const std::string& file, int w, int h);
-  SDL_Surface* take(const std::string& key);  // a finished surface, or null
-  std::vector<std::pair<std::string, SDL_Surface*>> take_all(size_t max);
-  void drop_pending();
-  bool idle();
-
- private:
-  struct Job {
-    std::string key, file;
-    int w, h;
-  };
-  void run();
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  std::unordered_map<std::string, SDL_Surface*> done_;
-  std::string working_;
-  bool stop_ = false;
-  std::thread thread_;
-};
-
+// Draws the room scaled to the output. Every picture is drawn 1:1: rasterized at the pixel
+// size it covers, in the output's pixel format, by the worker threads of a PictureRasterizer
+// (read back from the disk cache when it has them). Textures are kept within a byte budget,
+// least recently drawn going first; texts are rendered once, white, and tinted when drawn.
 class SdlCanvas : public Canvas {
  public:
+  using Clock = std::chrono::steady_clock;
+  // `rasterizer` is shared with whoever asked for pictures before the canvas existed; null:
+  // the canvas makes one of its own, with no disk cache.
   SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts, TextMetrics& metrics,
-            Color bars);
+            Color bars, PictureRasterizer* rasterizer = nullptr);
   ~SdlCanvas() override;
 
   // Fits the room to an output of w x h pixels: uniform scale, bars at the sides. True when
   // the scale changed, which drops every rasterized picture and text.
   bool set_output(int w, int h);
-  // Asks the second thread for the pictures of `frame` at the current scale (after a resize:
-  // the screen on show comes back first, and nothing else is queued).
+  // The pixel format the renderer draws into: opaque pictures are made in it, so that they
+  // are copied without conversion.
+  void set_output_format(Uint32 format);
+  // Asks for the pictures of `frame` at the current scale (after a resize: the screen on
+  // show comes back first).
   void prewarm_drawn(const DrawList& frame);
-  void begin_frame();  // clears, bars in the background colour
   double scale() const { return scale_; }
   double offset_x() const { return ox_; }
   double offset_y() const { return oy_; }
   // Room coordinates of an output pixel.
   Point to_room(double px, double py) const { return {(px - ox_) / scale_, (py - oy_) / scale_}; }
+
+  // The screen on show. The pictures drawn are noted for it; on a change, its pictures and
+  // those of the screens the player went to from it before are asked for ahead.
+  void set_screen(const std::string& screen);
+  // Reads the plan of screens from `file` (and writes it back there as it grows).
+  void use_plan(const std::string& file);
+  void save_plan();
+  // Makes ready every picture of `frame`, waiting for the workers until `deadline` (with no
+  // deadline the calling thread makes pictures too). False when some are not ready then:
+  // drawing the frame now would show it without them.
+  bool prepare(const DrawList& frame, Clock::time_point deadline = Clock::time_point::max());
+
+  void begin_frame();  // the clear is left until it is known whether a background covers it
+  void end_frame();    // clears, if nothing drawn covered the output
 
   void picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
                double alpha) override;
@@ -118,28 +113,54 @@ class SdlCanvas : public Canvas {
   void rect(double x, double y, double w, double h, Color color, double alpha) override;
   TextMetrics& metrics() override { return metrics_; }
 
-  // Asks the second thread to rasterize every picture at the current size (pictures in
-  // `scaled` also at the given scale), and turns finished ones into textures, a few a call.
+  // Asks the workers to rasterize every picture at the current size (pictures in `scaled`
+  // also at the given scale) into the disk cache; nothing of it is held in memory. Turns
+  // pictures asked for ahead into textures, up to about max_bytes a call, and gives up the
+  // least recently drawn beyond the budget.
   void prewarm(const std::vector<std::pair<std::string, double>>& scaled = {});
-  void collect_prewarmed(size_t max_per_call = 3);
-  bool prewarm_idle() { return rasterizer_ ? rasterizer_->idle() : true; }
+  void collect_prewarmed(size_t max_bytes = 8u << 20);
+  bool prewarm_idle() { return rasterizer_->idle(); }
 
-  // How many glyph runs and pictures were rasterized since the last call (for benchmarks).
-  int take_render_count();
+  // What was made for drawing since the last call: pictures rasterized and read from disk,
+  // textures uploaded (pictures and texts), glyph runs rendered; and pictures made ahead for
+  // the screens to come (uploaded by collect_prewarmed).
+  struct Counts {
+    int rasterized = 0, from_disk = 0, uploads = 0, glyphs = 0, ahead = 0;
+  };
+  Counts take_counts();
+  int take_render_count();  // glyph runs and pictures rasterized
   void clear_caches();
+  size_t texture_bytes() const { return texture_bytes_; }
+  size_t texture_budget() const { return texture_budget_; }
+  void set_texture_budget(size_t bytes) { texture_budget_ = bytes; }
+  size_t picture_textures() const { return pictures_cache_.size(); }
+  PictureRasterizer& rasterizer() { return *rasterizer_; }
+
+  // The picture job for a picture drawn at (scale_x, scale_y) with the output at `scale`.
+  static bool picture_job(const PictureCatalog& pictures, double scale, const std::string& name, int frame,
+                          double scale_x, double scale_y, PictureJob& job);
+  // Asks `rasterizer` for the pictures of the elements standing (before a canvas exists).
+  static void ask_for_elements(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                               const std::vector<std::unique_ptr<Element>>& elements);
 
  private:
   struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
-    long long last_used = 0;
+    size_t bytes = 0;
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    long long last_frame = 0;
+    long long seen_screen = -1;
   };
-  Texture* picture_texture(const std::string& name, int frame, int pw, int ph);
-  static std::string picture_key(const std::string& name, int frame, int pw, int ph);
-  void store_picture(const std::string& key, SDL_Surface* s);
-  void pixel_size(const PictureInfo& info, double sx, double sy, int& pw, int& ph) const;
-  Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
+  Texture* picture_texture(const PictureJob& job);
+  void upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead = false);
+  void evict_pictures();
+  void plan_ahead();
+  Texture* text_texture(std::string_view font, int px, std::string_view line);
+  Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line);
   void trim_text_cache();
+  void clear_if_pending();
 
   SDL_Renderer* renderer_;
   const PictureCatalog& pictures_;
@@ -148,11 +169,21 @@ class SdlCanvas : public Canvas {
   Color bars_;
   double scale_ = 1, ox_ = 0, oy_ = 0;
   int out_w_ = kRoomWidth, out_h_ = kRoomHeight;
-  std::unordered_map<std::string, Texture> picture_cache_;
+  Uint32 opaque_format_ = SDL_PIXELFORMAT_RGB888;
+  std::unique_ptr<PictureRasterizer> own_rasterizer_;
+  PictureRasterizer* rasterizer_;
+  std::unordered_map<std::string, Texture> pictures_cache_;
   std::unordered_map<std::string, Texture> text_cache_;
-  long long use_clock_ = 0;
-  int renders_ = 0;
-  std::unique_ptr<BackgroundRasterizer> rasterizer_;
+  size_t texture_bytes_ = 0, texture_budget_ = 0, text_bytes_ = 0, text_budget_ = 0;
+  bool budget_set_ = false;
+  long long frame_ = 0;
+  bool clear_pending_ = false;
+  std::string screen_;
+  long long screen_serial_ = 0;
+  ScreenPlan plan_;
+  std::string plan_file_;
+  Clock::time_point plan_saved_{};
+  Counts counts_;
 };
 
 }  // namespace lq

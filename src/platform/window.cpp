@@ -82,9 +82,19 @@ class WindowDialogs : public Dialogs {
 };
 
 bool WindowDialogs::run(World& world, const std::string& text, bool question) {
+  // Drawn once, dimmed frame and all, and again only when the window asks for it: nothing
+  // on it moves while it waits.
+  bool redraw = true;
   while (true) {
+    if (redraw) {
+      window_.present_frozen();
+      DialogLook::draw(window_.canvas(), text, question);
+      window_.flip();
+      redraw = false;
+    }
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
+    if (!SDL_WaitEventTimeout(&ev, 250)) continue;
+    do {
       if (ev.type == SDL_QUIT) {
         window_.request_quit();
         return false;
@@ -107,17 +117,19 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
         if (question && DialogLook::on_button(p, DialogLook::kNoX)) return false;
       }
       if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING) world.send_to_background();
-    }
-    window_.present_frozen();
-    DialogLook::draw(window_.canvas(), text, question);
-    window_.flip();
-    SDL_Delay(8);
+      if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) window_.canvas().clear_caches();
+      if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
+        redraw = true;
+    } while (SDL_PollEvent(&ev));
   }
 }
 
 }  // namespace
 
 struct GameWindow::Impl {
+  std::unique_ptr<PictureDiskCache> disk;
+  std::unique_ptr<PictureRasterizer> rasterizer;
+  bool shown = false;  // a frame is on show: one whose pictures are not ready may wait
   std::unique_ptr<GameAssets> assets;
   std::unique_ptr<FontCache> fonts;
   std::unique_ptr<TtfMetrics> metrics;
@@ -135,6 +147,7 @@ GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 GameWindow::~GameWindow() {
   impl_->session.reset();
   canvas_.reset();
+  impl_->rasterizer.reset();
   impl_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -150,12 +163,6 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
   // SDL starts with text input on; a phone would show its keyboard over the game.
   SDL_StopTextInput();
 
@@ -169,10 +176,17 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   std::filesystem::create_directories(data_dir, ec);
 
   Impl& m = *impl_;
+  // The pictures are the dearest part of the start: the workers start on them first (read
+  // back from the cache folder when an earlier run made them), and the rest of the start-up
+  // runs beside them.
+  // With a data folder of its own, a run keeps its pictures there too.
+  m.disk = std::make_unique<PictureDiskCache>(options.data_dir.empty()
+                                                  ? PictureDiskCache::default_dir()
+                                                  : (std::filesystem::path(data_dir) / "pictures").string());
+  m.rasterizer = std::make_unique<PictureRasterizer>(m.disk.get(), PictureRasterizer::default_threads());
   m.assets = std::make_unique<GameAssets>(asset_dir);
   m.fonts = std::make_unique<FontCache>(m.assets->font_dir(), m.assets->fonts());
   m.metrics = std::make_unique<TtfMetrics>(*m.fonts);
-  canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics, m.assets->bars_color());
   m.dialogs = std::make_unique<WindowDialogs>(*this);
   m.display = std::make_unique<WindowDisplay>(window_);
   Settings settings = build_settings();
@@ -183,6 +197,21 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
   m.session->start();
+  int pw = 0, ph = 0;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  SdlCanvas::ask_for_elements(*m.rasterizer, m.assets->pictures(),
+                              std::min(double(pw) / kRoomWidth, double(ph) / kRoomHeight), world().elements());
+
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics, m.assets->bars_color(),
+                                        m.rasterizer.get());
+  canvas_->set_output_format(SDL_GetWindowPixelFormat(window_));
+  if (m.disk->usable()) canvas_->use_plan((std::filesystem::path(m.disk->dir()) / "screens.txt").string());
   return true;
 }
 
@@ -213,6 +242,7 @@ void GameWindow::present_frozen() {
   fit(*canvas_, renderer_, world().draw_list());
   canvas_->begin_frame();
   world().draw_list().replay(*canvas_);
+  canvas_->end_frame();
 }
 
 bool GameWindow::poll_events() {
@@ -246,6 +276,7 @@ bool GameWindow::poll_events() {
         // The textures are gone with the device (Android resume, some GL drivers).
         canvas_->clear_caches();
         canvas_->prewarm_drawn(w.draw_list());
+        impl_->shown = false;  // nothing worth keeping is on show: the next frame waits for its pictures
         break;
       default: break;
     }
@@ -260,10 +291,22 @@ void GameWindow::run_frame() {
 }
 
 void GameWindow::present() {
-  fit(*canvas_, renderer_, world().draw_list());
+  World& w = world();
+  fit(*canvas_, renderer_, w.draw_list());
+  canvas_->set_screen(w.screen());
+  // A frame whose pictures are still being made waits for them a few milliseconds at most;
+  // then the frame on show stays up, and the loop goes on (the first frame waits for all).
+  auto deadline = impl_->shown ? SdlCanvas::Clock::now() + std::chrono::milliseconds(6)
+                               : SdlCanvas::Clock::time_point::max();
+  if (!canvas_->prepare(w.draw_list(), deadline)) {
+    canvas_->collect_prewarmed();
+    return;
+  }
   canvas_->begin_frame();
-  world().draw_list().replay(*canvas_);
+  w.draw_list().replay(*canvas_);
+  canvas_->end_frame();
   SDL_RenderPresent(renderer_);
+  impl_->shown = true;
   if (!prewarm_started_) {
     // Once the menu is up, the other screens' pictures are made in the background.
     canvas_->prewarm(impl_->assets->scaled_pictures());

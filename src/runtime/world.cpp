@@ -132,43 +132,62 @@ Element* World::create(const std::string& kind, double x, double y) {
   e->y = y;
   Element* raw = e.get();
   elements_.push_back(std::move(e));
+  by_name_[raw->kind].push_back(raw);
+  if (!raw->family.empty()) by_name_[raw->family].push_back(raw);
+  ++generation_;
   raw->on_create(*this);
   return raw;
 }
 
+const std::vector<Element*>* World::named(std::string_view name) const {
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : &it->second;
+}
+
 Element* World::find(std::string_view kind) const {
-  for (const auto& e : elements_)
-    if (!e->removed && e->is(kind)) return e.get();
+  if (const auto* list = named(kind))
+    for (Element* e : *list)
+      if (!e->removed) return e;
   return nullptr;
 }
 
 Element* World::find_nth(std::string_view kind, int index) const {
-  for (const auto& e : elements_)
-    if (!e->removed && e->is(kind) && index-- == 0) return e.get();
+  if (const auto* list = named(kind))
+    for (Element* e : *list)
+      if (!e->removed && index-- == 0) return e;
   return nullptr;
 }
 
 int World::count(std::string_view kind) const {
   int c = 0;
-  for (const auto& e : elements_)
-    if (!e->removed && e->is(kind)) ++c;
+  if (const auto* list = named(kind))
+    for (const Element* e : *list)
+      if (!e->removed) ++c;
   return c;
 }
 
 std::vector<Element*> World::all(std::string_view kind) const {
   std::vector<Element*> out;
-  for (const auto& e : elements_)
-    if (!e->removed && e->is(kind)) out.push_back(e.get());
+  if (const auto* list = named(kind))
+    for (Element* e : *list)
+      if (!e->removed) out.push_back(e);
   return out;
 }
 
+void World::mark_removed(Element* e) {
+  if (e->removed) return;
+  e->removed = true;
+  ++removed_waiting_;
+  ++generation_;
+}
+
 void World::remove(Element* e) {
-  if (e) e->removed = true;
+  if (e) mark_removed(e);
 }
 
 void World::remove_all(std::string_view kind) {
-  for (auto& e : elements_)
-    if (e->is(kind)) e->removed = true;
+  if (const auto* list = named(kind))
+    for (Element* e : *list) mark_removed(e);
 }
 
 void World::goto_screen(const std::string& name) {
@@ -190,7 +209,7 @@ void World::apply_screen_change() {
       if (!elements_[i]->removed) elements_[i]->on_screen_end(*this);
   }
   for (auto& e : elements_)
-    if (!e->long_lived) e->removed = true;
+    if (!e->long_lived) mark_removed(e.get());
   screen_ = pending_screen_;
   size_t kept = elements_.size();
   (*layout)(*this);
@@ -234,9 +253,24 @@ void World::send_to_background() {
 }
 
 void World::flush_removed() {
+  if (removed_waiting_ == 0) return;
+  removed_waiting_ = 0;
+  // The index first, only under the names of what goes; then the elements themselves.
+  auto unlist = [this](const std::string& name) {
+    auto it = by_name_.find(name);
+    if (it == by_name_.end()) return;
+    std::erase_if(it->second, [](const Element* e) { return e->removed; });
+    if (it->second.empty()) by_name_.erase(it);
+  };
+  for (const auto& e : elements_)
+    if (e->removed) {
+      unlist(e->kind);
+      if (!e->family.empty()) unlist(e->family);
+    }
   elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
                                  [](const std::unique_ptr<Element>& e) { return e->removed; }),
                   elements_.end());
+  ++generation_;
 }
 
 }  // namespace lq

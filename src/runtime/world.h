@@ -4,7 +4,9 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,19 +49,29 @@ class World {
   T* create(const std::string& kind, double x = 0, double y = 0) {
     return dynamic_cast<T*>(create(kind, x, y));
   }
-  // Lookups by kind or family name; removed elements are never found.
+  // Lookups by kind or family name; removed elements are never found. Each costs about the
+  // same however many elements stand: the world keeps them indexed by both names.
   Element* find(std::string_view kind) const;
   template <class T>
   T* find(std::string_view kind) const {
     return dynamic_cast<T*>(find(kind));
   }
-  // The first live element of type T, whatever its kind.
+  // The first live element of type T, whatever its kind. The answer is kept until an
+  // element is created or removed, so asking every frame costs no search.
   template <class T>
   T* find_first() const {
+    if (typed_generation_ != generation_) {
+      typed_.clear();
+      typed_generation_ = generation_;
+    }
+    for (const auto& [type, found] : typed_)
+      if (type == typeid(T)) return static_cast<T*>(found);
+    T* found = nullptr;
     for (const auto& e : elements_)
       if (!e->removed)
-        if (auto* t = dynamic_cast<T*>(e.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(e.get()))) break;
+    typed_.emplace_back(typeid(T), found);
+    return found;
   }
   Element* find_nth(std::string_view kind, int index) const;
   bool exists(std::string_view kind) const { return find(kind) != nullptr; }
@@ -135,6 +147,8 @@ class World {
 
  private:
   void flush_removed();
+  void mark_removed(Element* e);
+  const std::vector<Element*>* named(std::string_view name) const;
   void update_text_input();
   // The lowest layer a press at p may reach, given the overlays standing.
   int press_floor(const Point& p) const;
@@ -159,6 +173,18 @@ class World {
   DrawList draw_list_;
   std::mt19937 rng_;
   std::vector<std::pair<std::type_index, void*>> contexts_;
+
+  // Every element not yet flushed, under its kind and under its family, in creation order.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Element*>, NameHash, std::equal_to<>> by_name_;
+  size_t removed_waiting_ = 0;  // marked removed, not yet flushed
+  // Counts creations and removals; what find_first found stays good while it stands still.
+  uint64_t generation_ = 0;
+  mutable uint64_t typed_generation_ = ~uint64_t(0);
+  mutable std::vector<std::pair<std::type_index, void*>> typed_;
 };
 
 }  // namespace lq

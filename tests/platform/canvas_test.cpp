@@ -10,6 +10,7 @@
 
 #include "platform/sdl_canvas.h"
 #include "shell/style.h"
+#include "support.h"
 
 namespace {
 
@@ -71,19 +72,101 @@ TEST_F(Canvas, SteadyFramesRasterizeNothing) {
   EXPECT_EQ(canvas_->take_render_count(), 0);
 }
 
-TEST_F(Canvas, BackgroundRasterizationFillsTheCache) {
-  canvas_->prewarm();
-  for (int i = 0; i < 2000 && !canvas_->prewarm_idle(); ++i) {
-    canvas_->collect_prewarmed(8);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  canvas_->collect_prewarmed(1000);
-  EXPECT_TRUE(canvas_->prewarm_idle());
-  canvas_->take_render_count();
-  canvas_->begin_frame();
+// Filling the disk cache ahead holds nothing in memory; afterwards every picture is read
+// back, none rasterized.
+TEST_F(Canvas, BackgroundRasterizationFillsTheDiskCache) {
+  lq::test::TempDir dir;
+  lq::PictureDiskCache disk(dir.path());
+  lq::PictureRasterizer rasterizer(&disk, 2);
+  lq::SdlCanvas canvas(renderer_, pictures_, *fonts_, *metrics_, lq::colors::kBars, &rasterizer);
+  canvas.set_output(640, 360);  // small: the whole catalogue is made
+  canvas.prewarm();
+  for (int i = 0; i < 4000 && !canvas.prewarm_idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(canvas.prewarm_idle());
+  EXPECT_EQ(canvas.picture_textures(), 0u) << "made for the disk, not kept";
+  int frames = 0;
+  canvas.begin_frame();
   for (const auto& [name, info] : pictures_.all())
-    for (size_t f = 0; f < info.frame_files.size(); ++f) canvas_->picture(name, int(f), 512, 288, 1, 1, 1);
-  EXPECT_EQ(canvas_->take_render_count(), 0) << "every picture was ready before it was drawn";
+    for (size_t f = 0; f < info.frame_files.size(); ++f, ++frames) canvas.picture(name, int(f), 512, 288, 1, 1, 1);
+  lq::SdlCanvas::Counts c = canvas.take_counts();
+  EXPECT_EQ(c.rasterized, 0) << "every picture was ready before it was drawn";
+  EXPECT_EQ(c.from_disk, frames);
+  EXPECT_EQ(rasterizer.rasterized(), frames) << "each rasterized once, ahead";
+}
+
+// A frame whose clock ticks, in either colour, renders no glyph and uploads no texture: the
+// clock's numbers are made with the first, and a line's texture serves every colour.
+TEST_F(Canvas, TickingClockRendersNothing) {
+  auto frame = [&](int seconds) {
+    canvas_->begin_frame();
+    canvas_->picture("s_bg", 0, 512, 288, 1, 1, 1);
+    canvas_->text("f_time", 170, 48, std::to_string(seconds), lq::Align::Center,
+                  seconds <= 5 ? lq::Color{0xff, 0xb2, 0x5a} : lq::colors::kPaper, 1);
+    canvas_->text("font0", 80, 120, "Мороз и солнце", lq::Align::Left, lq::colors::kInk, 1);
+    canvas_->end_frame();
+  };
+  frame(20);
+  lq::SdlCanvas::Counts first = canvas_->take_counts();
+  EXPECT_EQ(first.rasterized, 1);
+  EXPECT_GE(first.glyphs, 26) << "the clock's numbers, made at once";
+  for (int s = 19; s >= 0; --s) {
+    frame(s);
+    lq::SdlCanvas::Counts c = canvas_->take_counts();
+    EXPECT_EQ(c.glyphs, 0) << s;
+    EXPECT_EQ(c.uploads, 0) << s;
+    EXPECT_EQ(c.rasterized + c.from_disk, 0) << s;
+  }
+}
+
+// The clear is skipped only when an opaque picture covers every pixel: the bars beside the
+// room, and a frame that draws nothing, are still cleared.
+TEST_F(Canvas, ClearSkippedOnlyWhenTheBackgroundCoversTheOutput) {
+  const Uint32 bars = SDL_MapRGB(surface_->format, lq::colors::kBars.r, lq::colors::kBars.g, lq::colors::kBars.b);
+  struct Case {
+    const char* what;
+    int w, h;
+    bool background;
+    int x, y;
+    bool cleared;
+  } cases[] = {
+      {"bars above and below", 1920, 1200, true, 960, 5, true},
+      {"nothing drawn", 1920, 1080, false, 960, 540, true},
+      {"covered by the paper", 1920, 1080, true, 960, 540, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas_->set_output(c.w, c.h);
+    SDL_FillRect(surface_, nullptr, 0xFF123456);
+    canvas_->begin_frame();
+    if (c.background) canvas_->picture("s_bg", 0, 512, 288, 1, 1, 1);
+    canvas_->end_frame();
+    SDL_RenderPresent(renderer_);
+    Uint32 p = pixel(c.x, c.y);
+    EXPECT_EQ(p == bars, c.cleared) << std::hex << p;
+    EXPECT_NE(p, 0xFF123456u) << "every pixel is drawn over";
+  }
+}
+
+// Beyond the budget the least recently drawn texture goes; what the last frame drew stays,
+// and a picture given up is made again when it is drawn again.
+TEST_F(Canvas, TexturesStayWithinTheBudgetLeastRecentlyDrawnFirst) {
+  canvas_->set_output(1024, 576);
+  const lq::PictureInfo& info = *pictures_.find("s_board");
+  const size_t board = size_t(std::lround(info.width)) * size_t(std::lround(info.height)) * 4;
+  canvas_->set_texture_budget(size_t(1) << 20);  // the board fits, not the paper as well
+  auto draw = [&](const char* name, int frame) {
+    canvas_->begin_frame();
+    canvas_->picture(name, frame, 512, 288, 1, 1, 1);
+    canvas_->end_frame();
+    return canvas_->take_counts().rasterized;
+  };
+  EXPECT_EQ(draw("s_bg", 0), 1);
+  EXPECT_EQ(canvas_->picture_textures(), 1u) << "bigger than the budget, but the frame drew it";
+  EXPECT_EQ(draw("s_board", 0), 1);
+  EXPECT_EQ(canvas_->picture_textures(), 1u) << "the paper went: the board is the last frame's";
+  EXPECT_LE(canvas_->texture_bytes(), board);
+  EXPECT_EQ(draw("s_board", 0), 0);
+  EXPECT_EQ(draw("s_bg", 0), 1) << "made again";
 }
 
 TEST_F(Canvas, OpaqueBackgroundCoversTheOutput) {

@@ -1,0 +1,537 @@
+#include "platform/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace lq {
+
+namespace fs = std::filesystem;
+
+// ---- the hash -----------------------------------------------------------------------------
+
+namespace {
+constexpr uint64_t kP1 = 0x9E3779B185EBCA87ull, kP2 = 0xC2B2AE3D27D4EB4Full, kP3 = 0x165667B19E3779F9ull;
+inline uint64_t rotl(uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
+inline uint64_t load64(const unsigned char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+inline uint64_t lane(uint64_t acc, uint64_t v) { return rotl(acc + v * kP2, 31) * kP1; }
+inline uint64_t avalanche(uint64_t h) {
+  h ^= h >> 33;
+  h *= kP2;
+  h ^= h >> 29;
+  h *= kP3;
+  h ^= h >> 32;
+  return h;
+}
+}  // namespace
+
+uint64_t hash_bytes(const void* data, size_t size, uint64_t seed) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  const unsigned char* end = p + size;
+  uint64_t a = seed + kP1 + kP2, b = seed + kP2, c = seed, d = seed - kP1;
+  // Four lanes of 8 bytes at a time: the multiplications of one do not wait for another's.
+  while (end - p >= 32) {
+    a = lane(a, load64(p));
+    b = lane(b, load64(p + 8));
+    c = lane(c, load64(p + 16));
+    d = lane(d, load64(p + 24));
+    p += 32;
+  }
+  uint64_t h = rotl(a, 1) + rotl(b, 7) + rotl(c, 12) + rotl(d, 18) + uint64_t(size);
+  while (end - p >= 8) {
+    h = rotl(h ^ lane(0, load64(p)), 27) * kP1 + kP3;
+    p += 8;
+  }
+  while (p < end) h = rotl(h ^ (uint64_t(*p++) * kP3), 11) * kP1;
+  return avalanche(h);
+}
+
+// ---- the disk cache -------------------------------------------------------------------------
+
+namespace {
+
+// The file: this header, then w*h ARGB pixels as they lie in memory (little-endian words).
+struct FileHeader {
+  char magic[8];  // "LQPIXEL\0"
+  uint32_t version;
+  uint32_t header_size;
+  uint64_t svg_hash;
+  int32_t frame, w, h;        // the size asked for
+  int32_t pixel_w, pixel_h;   // the size made: the SVG keeps its shape, so a pixel less at most
+  uint32_t opaque;
+  uint64_t pixel_hash;
+  uint64_t header_hash;  // of everything above
+};
+constexpr char kMagic[8] = {'L', 'Q', 'P', 'I', 'X', 'E', 'L', 0};
+constexpr uint32_t kVersion = 1;
+constexpr int kMaxSide = 16384;
+const char* const kSuffix = ".lqpx";
+
+uint64_t header_hash(const FileHeader& h) { return hash_bytes(&h, offsetof(FileHeader, header_hash), 0x5eed); }
+
+bool header_fits(const FileHeader& h, uint64_t svg_hash, int frame, int w, int h_) {
+  return std::memcmp(h.magic, kMagic, 8) == 0 && h.version == kVersion && h.header_size == sizeof(FileHeader) &&
+         h.header_hash == header_hash(h) && h.svg_hash == svg_hash && h.frame == frame && h.w == w && h.h == h_ &&
+         h.opaque <= 1 && h.pixel_w > 0 && h.pixel_h > 0 && h.pixel_w <= w + 1 && h.pixel_h <= h_ + 1 &&
+         h.pixel_w >= w - 2 && h.pixel_h >= h_ - 2;
+}
+
+bool read_header(std::FILE* f, FileHeader& h) { return std::fread(&h, sizeof h, 1, f) == 1; }
+
+bool sane_size(int w, int h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+
+}  // namespace
+
+PictureDiskCache::PictureDiskCache(std::string dir) : dir_(std::move(dir)) {
+  if (dir_.empty()) return;
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  usable_ = fs::is_directory(dir_, ec);
+}
+
+std::string PictureDiskCache::default_dir() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = (fs::path(home) / ".cache").string();
+  if (!base.empty() && std::string(SDL_GetPlatform()) != "Android")
+    return (fs::path(base) / "litquiz" / "pictures").string();
+  char* pref = SDL_GetPrefPath("litquiz", "litquiz");
+  if (!pref) return {};
+  std::string dir = (fs::path(pref) / "pictures").string();
+  SDL_free(pref);
+  return dir;
+}
+
+std::string PictureDiskCache::path_for(uint64_t svg_hash, int frame, int w, int h) const {
+  char name[96];
+  std::snprintf(name, sizeof name, "%016llx-%d-%dx%d%s", static_cast<unsigned long long>(svg_hash), frame, w, h,
+                kSuffix);
+  return (fs::path(dir_) / name).string();
+}
+
+bool PictureDiskCache::has(uint64_t svg_hash, int frame, int w, int h) const {
+  if (!usable_ || !sane_size(w, h)) return false;
+  std::FILE* f = std::fopen(path_for(svg_hash, frame, w, h).c_str(), "rb");
+  if (!f) return false;
+  FileHeader head;
+  bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
+  std::fclose(f);
+  return good;
+}
+
+std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int w, int h) {
+  if (!usable_ || !sane_size(w, h)) return nullptr;
+  const std::string path = path_for(svg_hash, frame, w, h);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  auto px = std::make_unique<Pixels>();
+  FileHeader head;
+  bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
+  if (good) {
+    px->w = head.pixel_w;
+    px->h = head.pixel_h;
+    px->opaque = head.opaque == 1;
+    px->from_disk = true;
+    px->data.reset(new uint32_t[size_t(px->w) * size_t(px->h)]);
+    good = std::fread(px->data.get(), 1, px->bytes(), f) == px->bytes() && std::fgetc(f) == EOF &&
+           hash_bytes(px->data.get(), px->bytes()) == head.pixel_hash;
+  }
+  std::fclose(f);
+  if (!good) {
+    // Never trusted: it goes, and the picture is made and written anew.
+    std::error_code ec;
+    fs::remove(path, ec);
+    ++rejected_;
+    return nullptr;
+  }
+  ++reads_;
+  return px;
+}
+
+bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px) {
+  if (!usable_ || !sane_size(w, h) || !sane_size(px.w, px.h) || !px.data) return false;
+  FileHeader head{};
+  std::memcpy(head.magic, kMagic, 8);
+  head.version = kVersion;
+  head.header_size = sizeof(FileHeader);
+  head.svg_hash = svg_hash;
+  head.frame = frame;
+  head.w = w;
+  head.h = h;
+  head.pixel_w = px.w;
+  head.pixel_h = px.h;
+  head.opaque = px.opaque ? 1 : 0;
+  head.pixel_hash = hash_bytes(px.data.get(), px.bytes());
+  head.header_hash = header_hash(head);
+  const std::string path = path_for(svg_hash, frame, w, h);
+  // A name of this thread's own, so that two writers never share a temporary file.
+  std::ostringstream tmp_name;
+  tmp_name << path << ".tmp" << std::this_thread::get_id();
+  const std::string tmp = tmp_name.str();
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool good = std::fwrite(&head, sizeof head, 1, f) == 1 && std::fwrite(px.data.get(), 1, px.bytes(), f) == px.bytes();
+  good = std::fclose(f) == 0 && good;
+  std::error_code ec;
+  if (good) fs::rename(tmp, path, ec);
+  if (!good || ec) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  ++writes_;
+  return true;
+}
+
+void PictureDiskCache::trim(uint64_t max_bytes) {
+  if (!usable_) return;
+  struct Entry {
+    fs::file_time_type time;
+    uint64_t size;
+    fs::path path;
+  };
+  std::vector<Entry> files;
+  uint64_t total = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir_, ec)) {
+    if (e.path().extension() != kSuffix) continue;
+    Entry en{e.last_write_time(ec), e.file_size(ec), e.path()};
+    if (ec) continue;
+    total += en.size;
+    files.push_back(std::move(en));
+  }
+  if (total <= max_bytes) return;
+  std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  for (const auto& f : files) {
+    if (total <= max_bytes) break;
+    if (fs::remove(f.path, ec)) total -= f.size;
+  }
+}
+
+// ---- the rasterizer -----------------------------------------------------------------------
+
+namespace {
+
+// SDL_image gives RGBA bytes; the output wants ARGB words. One pass turns them round and
+// finds out whether every pixel is opaque.
+std::unique_ptr<Pixels> to_argb(SDL_Surface* s) {
+  auto px = std::make_unique<Pixels>();
+  px->w = s->w;
+  px->h = s->h;
+  px->data.reset(new uint32_t[size_t(s->w) * size_t(s->h)]);
+  SDL_Surface* src = s;
+  if (s->format->format != SDL_PIXELFORMAT_ABGR8888) src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (!src) return nullptr;
+  SDL_LockSurface(src);
+  uint32_t all = 0xFF000000u;
+  for (int y = 0; y < src->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+    uint32_t* out = px->data.get() + size_t(y) * size_t(src->w);
+    for (int x = 0; x < src->w; ++x) {
+      uint32_t v = row[x];  // 0xAABBGGRR
+      out[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+      all &= v;
+    }
+  }
+  SDL_UnlockSurface(src);
+  if (src != s) SDL_FreeSurface(src);
+  px->opaque = (all & 0xFF000000u) == 0xFF000000u;
+  return px;
+}
+
+std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) return nullptr;
+  auto px = to_argb(s);
+  SDL_FreeSurface(s);
+  return px;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace
+
+int PictureRasterizer::default_threads() {
+  unsigned n = std::thread::hardware_concurrency();
+  return n >= 3 ? 2 : 1;  // the main thread keeps a core of its own
+}
+
+PictureRasterizer::PictureRasterizer(PictureDiskCache* disk, int threads)
+    : disk_(disk && disk->usable() ? disk : nullptr) {
+  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { run(); });
+}
+
+PictureRasterizer::~PictureRasterizer() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+uint64_t PictureRasterizer::svg_hash(const std::string& file, std::string& bytes) {
+  if (!read_file(file, bytes)) return 0;
+  return hash_bytes(bytes.data(), bytes.size());
+}
+
+std::unique_ptr<Pixels> PictureRasterizer::make(const PictureJob& job, bool keep) {
+  std::string svg;
+  uint64_t hash = svg_hash(job.file, svg);
+  if (svg.empty()) return nullptr;
+  if (disk_) {
+    if (!keep && disk_->has(hash, job.frame, job.w, job.h)) return nullptr;  // already there
+    if (keep)
+      if (auto px = disk_->read(hash, job.frame, job.w, job.h)) {
+        ++from_disk_;
+        return px;
+      }
+  }
+  auto px = rasterize(svg, job.w, job.h);
+  ++rasterized_;
+  if (px && disk_) disk_->write(hash, job.frame, job.w, job.h, *px);
+  return keep ? std::move(px) : nullptr;
+}
+
+void PictureRasterizer::request(const PictureJob& job, int priority, bool keep) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (finished_.count(job.key)) return;
+    if (auto r = running_.find(job.key); r != running_.end()) {
+      r->second = r->second || keep;
+      return;
+    }
+    for (auto& q : queue_)
+      if (q.what.key == job.key) {
+        q.priority = std::min(q.priority, priority);
+        q.keep = q.keep || keep;
+        return;
+      }
+    if (!keep && !disk_) return;  // nowhere to put it
+    queue_.push_back({job, priority, keep, ++order_});
+  }
+  wake_.notify_one();
+}
+
+void PictureRasterizer::work(Job job) {
+  std::unique_ptr<Pixels> px = make(job.what, job.keep);
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto r = running_.find(job.what.key);
+  if (r != running_.end() && r->second && !job.keep) {
+    // Wanted on screen while it ran only for the disk: fetched back from there.
+    lock.unlock();
+    px = make(job.what, true);
+    lock.lock();
+    r = running_.find(job.what.key);
+  }
+  bool keep = r != running_.end() && r->second;
+  if (r != running_.end()) running_.erase(r);
+  if (keep && !stop_) finished_[job.what.key] = Finished{std::move(px), ++order_};
+  finished_cv_.notify_all();
+}
+
+void PictureRasterizer::run() {
+  while (true) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      auto best = std::min_element(queue_.begin(), queue_.end(), [](const Job& a, const Job& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+      });
+      job = std::move(*best);
+      queue_.erase(best);
+      running_[job.what.key] = job.keep;
+    }
+    work(std::move(job));
+  }
+}
+
+bool PictureRasterizer::take(const std::string& key, std::unique_ptr<Pixels>& out) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = finished_.find(key);
+  if (it == finished_.end()) return false;
+  out = std::move(it->second.pixels);
+  finished_.erase(it);
+  return true;
+}
+
+bool PictureRasterizer::wait(const std::string& key, Clock::time_point deadline, bool help) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (true) {
+    if (finished_.count(key)) return true;
+    auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.what.key == key; });
+    auto r = running_.find(key);
+    if (q == queue_.end() && r == running_.end()) return false;  // never asked for, or dropped
+    if (r != running_.end()) r->second = true;
+    if (q != queue_.end()) {
+      q->keep = true;
+      if (help) {
+        // Made here, once: the workers no longer see it.
+        Job job = std::move(*q);
+        queue_.erase(q);
+        running_[key] = true;
+        lock.unlock();
+        work(std::move(job));
+        lock.lock();
+        continue;
+      }
+      q->priority = std::numeric_limits<int>::min();
+    }
+    if (finished_cv_.wait_until(lock, deadline) == std::cv_status::timeout) return finished_.count(key) > 0;
+  }
+}
+
+std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> PictureRasterizer::take_finished(size_t max_bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::pair<uint64_t, std::string>> order;
+  for (const auto& [k, f] : finished_) order.emplace_back(f.order, k);
+  std::sort(order.begin(), order.end());
+  std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> out;
+  size_t bytes = 0;
+  for (const auto& [o, k] : order) {
+    if (!out.empty() && bytes >= max_bytes) break;
+    auto it = finished_.find(k);
+    bytes += it->second.pixels ? it->second.pixels->bytes() : 0;
+    out.emplace_back(k, std::move(it->second.pixels));
+    finished_.erase(it);
+  }
+  return out;
+}
+
+bool PictureRasterizer::known(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (finished_.count(key) || running_.count(key)) return true;
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.what.key == key; });
+}
+
+void PictureRasterizer::drop_pending() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.clear();
+  finished_.clear();
+  // Jobs running now finish, but their results are not kept.
+  for (auto& [k, keep] : running_) keep = false;
+}
+
+bool PictureRasterizer::idle() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queue_.empty() && running_.empty() && finished_.empty();
+}
+
+// ---- the plan -------------------------------------------------------------------------------
+
+bool ScreenPlan::Use::operator<(const Use& o) const {
+  if (name != o.name) return name < o.name;
+  if (frame != o.frame) return frame < o.frame;
+  if (scale_x != o.scale_x) return scale_x < o.scale_x;
+  return scale_y < o.scale_y;
+}
+
+void ScreenPlan::drawn(const std::string& screen, const Use& use) {
+  if (screen.empty() || (!screens_.count(screen) && screens_.size() >= kMaxScreens)) return;
+  Screen& s = screens_[screen];
+  if (s.uses.size() >= kMaxUses || !s.known.insert(use).second) return;
+  s.uses.push_back(use);
+  dirty_ = true;
+}
+
+void ScreenPlan::moved(const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty() || from == to) return;
+  if (!screens_.count(from) && screens_.size() >= kMaxScreens) return;
+  auto& next = screens_[from].next;
+  if (!next.count(to) && next.size() >= kMaxNext) return;
+  ++next[to];
+  dirty_ = true;
+}
+
+std::vector<std::string> ScreenPlan::next_screens(const std::string& from) const {
+  std::vector<std::pair<long long, std::string>> order;
+  if (auto it = screens_.find(from); it != screens_.end())
+    for (const auto& [to, n] : it->second.next) order.emplace_back(-n, to);
+  std::sort(order.begin(), order.end());
+  std::vector<std::string> out;
+  for (auto& [n, to] : order) out.push_back(std::move(to));
+  return out;
+}
+
+const std::vector<ScreenPlan::Use>& ScreenPlan::uses(const std::string& screen) const {
+  static const std::vector<Use> none;
+  auto it = screens_.find(screen);
+  return it == screens_.end() ? none : it->second.uses;
+}
+
+// One line a fact: "screen NAME", then "use PICTURE FRAME SX SY" and "next SCREEN COUNT".
+bool ScreenPlan::load(const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line) || line != "litquiz screens 1") return false;
+  std::map<std::string, Screen> loaded;
+  Screen* current = nullptr;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string what, name;
+    ls >> what >> name;
+    if (name.empty()) continue;
+    if (what == "screen") {
+      current = loaded.size() < kMaxScreens || loaded.count(name) ? &loaded[name] : nullptr;
+    } else if (what == "use" && current) {
+      Use u{name};
+      if (!(ls >> u.frame >> u.scale_x >> u.scale_y) || u.frame < 0 || !(u.scale_x > 0 && u.scale_x < 16) ||
+          !(u.scale_y > 0 && u.scale_y < 16))
+        continue;
+      if (current->uses.size() < kMaxUses && current->known.insert(u).second) current->uses.push_back(u);
+    } else if (what == "next" && current) {
+      long long n = 0;
+      if (ls >> n && n > 0 && current->next.size() < kMaxNext) current->next[name] = n;
+    }
+  }
+  screens_ = std::move(loaded);
+  dirty_ = false;
+  return true;
+}
+
+bool ScreenPlan::save(const std::string& file) {
+  std::ostringstream out;
+  out << "litquiz screens 1\n";
+  for (const auto& [name, s] : screens_) {
+    out << "screen " << name << "\n";
+    for (const auto& u : s.uses) out << "use " << u.name << " " << u.frame << " " << u.scale_x << " " << u.scale_y << "\n";
+    for (const auto& [to, n] : s.next) out << "next " << to << " " << n << "\n";
+  }
+  const std::string tmp = file + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!(f << out.str())) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  if (ec) return false;
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace lq
