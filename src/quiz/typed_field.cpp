@@ -112,7 +112,8 @@ void o_input::on_draw(World& world, Canvas& canvas) {
   const std::u32string shown = shown_chars(text);
   const int n = int(shown.size());
   caret = clamp_caret(caret, shown.size());
-  const double inner = width - 2 * kFieldPad;
+  // A wider margin on the right: text drawn large comes out a little wider than measured.
+  const double inner = width - 3 * kFieldPad;
   auto span_width = [&](int from, int to) {
     return m.text_width(kFont, utf8_of(std::u32string_view(shown).substr(size_t(from), size_t(to - from))));
   };

@@ -153,7 +153,7 @@ TEST_F(FieldOnLevelOne, LongTextShowsInsideTheBoxWithTheCaretInView) {
     EXPECT_EQ(f.caret, s.caret);
     std::string shown = level.drawn_text();
     ASSERT_FALSE(shown.empty());
-    EXPECT_LE(metrics.text_width("font0", shown), f.width - 20) << shown;
+    EXPECT_LE(metrics.text_width("font0", shown), f.width - 30) << shown;
     EXPECT_EQ(shown.find('#'), std::string::npos);
     double x = level.caret_x();
     EXPECT_GE(x, inner_left);
