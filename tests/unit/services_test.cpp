@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build_config.h"
+#include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "shell/adverts.h"
 #include "shell/style.h"
@@ -283,6 +284,24 @@ TEST_F(Adverts, AnInterstitialLeftBeforeThirtySecondsIsNeverLookedAt) {
   game_.show("r_menu");
   game_.frames(5 * 60);
   EXPECT_EQ(log().count("interstitial_status"), 0);
+}
+
+// No advert on a screen of play: the banner and the full-screen advert stand only where no
+// question is asked, and a screen never holds the banner and its hider together.
+TEST_F(Adverts, NoScreenOfPlayCarriesAnAdvert) {
+  for (const auto& screen : lq::test::source_assets().registry().screen_names()) {
+    if (screen == "r_init") continue;
+    SCOPED_TRACE(screen);
+    game_.show(screen);
+    lq::Mode mode;
+    int level;
+    bool play = lq::parse_level_screen(screen, mode, level);
+    if (play || world().exists("o_admob_del")) {
+      EXPECT_FALSE(world().exists("o_admob"));
+      EXPECT_FALSE(world().exists("o_admob2"));
+    }
+    EXPECT_LE(world().count("o_admob2"), 1);
+  }
 }
 
 // The banner's place at other displays: the same calls, with the display's own size.
