@@ -88,8 +88,8 @@ def coat_fill(p, b, col, shade=0.5, hatch_op=0.3, opening=None):
     p.begin()
     # the shaded right side, hatched
     bx, s = b.bx, b.s
-    side = [(bx + b.sw * 0.35, b.yn + 0.3 * s), (bx + b.sw * 0.8, b.yn + 0.35 * s), (bx + b.sw + 2, b.yn + 1.2 * s),
-            (bx + b.sw + 6, 380), (bx + b.sw * 0.5, 380)]
+    side = [(bx + b.sw * 0.55, b.yn + 0.3 * s), (bx + b.sw * 0.85, b.yn + 0.35 * s), (bx + b.sw + 2, b.yn + 1.2 * s),
+            (bx + b.sw + 6, 380), (bx + b.sw * 0.68, 380)]
     side = p._clip(side)
     lines = []
     if len(side) > 2:

@@ -658,8 +658,8 @@ FACTS['yesenin'] = dict(
     face=dict(cheek=0.98, jaw=0.84, chin_w=0.36, turn=0.22),
     eyes=dict(iris='#5a84a8', size=1.05), brows=dict(thick=0.7, col_name='blond'),
     nose=dict(kind='snub', w=1.0), mouth=dict(w=0.95, lips=1.1, smile=0.15),
-    hair=dict(style='curly', col='blond', vol_top=0.34, vol_side=0.18, end=0.05, hl=-1.15, bumps=(11, 0.09),
-              top_dx=-0.1),
+    hair=dict(style='curly', col='blond', vol_top=0.36, vol_side=0.18, end=0.05, hl=-1.15, bumps=(9, 0.11),
+              top_dx=-0.1, curl_step=8.0, curl_r=3.6),
     dress=dict(kind='suit', col='#8a8478', tie='tie', tie_col='#3a4a6a'),
 )
 FACTS['ilf'] = dict(
@@ -810,7 +810,7 @@ FACTS['akhmadulina'] = dict(
     eyes=dict(iris='#3a2a22', size=1.25, open=1.1), brows=dict(thick=0.6, arch=0.15),
     nose=dict(kind='snub', w=0.9), mouth=dict(w=0.85, lips=1.2),
     hair=dict(style='bob', col='auburn', fringe=-0.45, end=0.9, cover=0.12, vol_top=0.24, vol_side=0.22,
-              strands=8, flare=0.1),
+              flare=0.1),
     neck=dict(w=0.42),
     dress=dict(kind='sweater', col='#1e1e22', roll=True),
 )

@@ -19,7 +19,8 @@ STYLES = {
     'crop': dict(vol_top=0.06, vol_side=0.04, end=-0.2, texture='crop', hl=-1.25),
     'shaved': dict(vol_top=0.015, vol_side=0.01, end=-0.25, texture='stubble', hl=-1.32, op=0.22),
     'brush': dict(vol_top=0.22, vol_side=0.05, end=-0.2, texture='brush', hl=-1.25, flat_top=True),
-    'bob': dict(vol_top=0.20, vol_side=0.17, end=1.05, cover=0.12, texture='down', strands=14, flare=0.05),
+    'bob': dict(vol_top=0.16, vol_side=0.17, end=1.05, cover=0.12, texture='down', strands=6, flare=0.05,
+                strand_op=0.6),
     'long': dict(vol_top=0.18, vol_side=0.14, end=1.3, cover=0.06, texture='down', strands=14, flare=0.08),
     'bald': dict(vol_top=0.0, vol_side=0.12, end=0.15, texture='down', strands=5, bald=True),
     'wig': dict(vol_top=0.14, vol_side=0.16, end=0.30, texture='wig', hl=-1.28, temple_v=-0.55, strands=12),
@@ -265,10 +266,10 @@ def draw_cap(p, h, hs, cols, when='front'):
     if tex in ('down', 'back', 'wig'):
         part = q.get('part')
         if tex == 'back':
-            a = resample(inner, 26)
-            b = resample(outer, 26)
+            a = resample(inner, 20)
+            b = resample(outer, 20)
             rnd = random.Random(seed)
-            for i in range(1, 25):
+            for i in range(1, 19):
                 p0, p1 = a[i], b[i]
                 bend = q.get('bend', 0.15)
                 mid = ((p0[0] + p1[0]) / 2 + bend * (p1[0] - p0[0]) * 0.2, (p0[1] + p1[1]) / 2 - bend * 0.3)

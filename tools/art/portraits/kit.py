@@ -55,7 +55,7 @@ def frame(p):
             xi = max(xi, xo - 6)
         if xo - xi > 1.5:
             segs.append([(xi, y), (xo, y)])
-        y += 3.4
+        y += 4.0
     p.stroke(segs, SEPIA, 0.5, 0.32, cap='butt')
 
 
