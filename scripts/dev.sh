@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsdl2-mixer-dev fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev
-          libcli11-dev libgtest-dev libbenchmark-dev)
+          libcli11-dev libgtest-dev libbenchmark-dev
+          lintian desktop-file-utils appstream)  # the last three check the .deb
 
 install_missing() {
   local missing=()
