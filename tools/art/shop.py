@@ -7,10 +7,11 @@ warmer and a green wax seal with a tick is pressed into its top left corner."""
 import math
 
 from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
-                    GREEN, GREEN_DEEP, mix, orient, tr, ellipse_pts, rrect_pts)
-from chrome import paper_card, crested_card, corner_ornament
-from motifs import feather, chevron_shape, gilt, hourglass, wax_seal, cross_shape, oil_lamp_polys
+                    GREEN, GREEN_DEEP, mix, orient, tr, rrect_pts)
+from chrome import paper_card, crested_card
+from motifs import feather, chevron_shape, gilt, hourglass, wax_seal, oil_lamp_polys
 from level import sparkle, QUILL_SHAFT
+import toasts
 
 PICTURES = {}
 CW, CH = 172, 168
@@ -47,7 +48,7 @@ def coin_stack(svg, cx, base, r, n, edge=5.0):
 
 # ------------------------------------------------------------------ the six icons
 def icon_live(svg):
-    shaft = [(IX - 24 + x * 1.3, IY - 58 + y * 1.25) for x, y in QUILL_SHAFT]
+    shaft = [(IX - 24 + x * 1.3, IY - 50 + y * 1.12) for x, y in QUILL_SHAFT]
     feather(svg, shaft, 16, GOLD, GOLD_DEEP, GOLD_HI, barb_col='#fff1c4', barb_op=0.45,
             outline=mix(GOLD_DEEP, INK, 0.4), outline_w=0.8, barbs=30, barb_w=0.5, shaft_w=2.2)
     sparkle(svg, IX - 20, IY - 26, 7, GOLD)
@@ -61,24 +62,10 @@ def icon_snext(svg):
 
 
 def icon_timedel(svg):
-    cx, cy, r = IX - 4, IY + 2, 32
-    svg.circle(cx + 1, cy + 2, r, INK, fill_opacity=0.25)
-    svg.circle(cx, cy, r, PAPER_HI, stroke=INK, sw=2.6)
-    svg.circle(cx, cy, r - 4.5, 'none', stroke=SEPIA, sw=0.8)
-    ticks = []
-    for i in range(12):
-        a = 2 * math.pi * i / 12
-        ln = 6 if i % 3 == 0 else 3.2
-        ticks.append(((cx + (r - 6) * math.cos(a), cy + (r - 6) * math.sin(a)),
-                      (cx + (r - 6 - ln) * math.cos(a), cy + (r - 6 - ln) * math.sin(a))))
-    svg.segs(ticks, INK, 1.5, cap='butt')
-    svg.line([(cx, cy), (cx, cy - 18)], INK, 2.6)
-    svg.line([(cx, cy), (cx + 13, cy + 6)], INK, 2.0)
-    svg.circle(cx, cy, 2.4, INK)
-    svg.rect(cx - 5, cy - r - 7, 10, 6, GOLD, stroke=INK, stroke_width=1.0)
-    xc = [orient(p) for p in cross_shape(cx + 24, cy - 20, 26)]
-    svg.polys(xc, fill=RED, stroke=INK, stroke_width=2.6)
-    svg.polys(xc, fill=RED)
+    """the toast's crossed-out clock, half as large again"""
+    svg.group('translate(%s %s) scale(1.5) translate(%s %s)' % (IX, IY, -toasts.BX, -toasts.BY))
+    toasts.icon_130(svg)
+    svg.end()
 
 
 def icon_stime(svg):
