@@ -112,8 +112,7 @@ void o_input::on_draw(World& world, Canvas& canvas) {
   const std::u32string shown = shown_chars(text);
   const int n = int(shown.size());
   caret = clamp_caret(caret, shown.size());
-  // A wider margin on the right: text drawn large comes out a little wider than measured.
-  const double inner = width - 3 * kFieldPad;
+  const double inner = width - 2 * kFieldPad;
   auto span_width = [&](int from, int to) {
     return m.text_width(kFont, utf8_of(std::u32string_view(shown).substr(size_t(from), size_t(to - from))));
   };
@@ -125,8 +124,11 @@ void o_input::on_draw(World& world, Canvas& canvas) {
 
   double line_h = m.line_height(kFont);
   double text_x = x + kFieldPad, text_y = y + (height - line_h) / 2;
-  std::string visible = utf8_of(std::u32string_view(shown).substr(size_t(shift), size_t(end - shift)));
-  if (!visible.empty()) canvas.text(kFont, text_x, text_y, visible, Align::Left, colors::kInk, alpha);
+  // Each character at its measured place: text drawn large runs a little wider than it
+  // measures, and drawn whole it would push under the caret and past the box.
+  for (int i = shift; i < end; ++i)
+    canvas.text(kFont, text_x + span_width(shift, i), text_y, utf8_of(std::u32string_view(shown).substr(size_t(i), 1)),
+                Align::Left, colors::kInk, alpha);
   double caret_x = text_x + span_width(shift, caret);
   canvas.line(caret_x, text_y, caret_x, text_y + line_h, 1.6, colors::kInk);
 

@@ -58,13 +58,15 @@ class TypedLevel {
     frame();
   }
   lq::o_input& field() { return *world().find<lq::o_input>("o_input"); }
-  // The text the field drew in the last frame, and where its caret stood.
+  // The text the field drew in the last frame (a character at a time), and where its
+  // caret stood.
   std::string drawn_text() const {
+    std::string s;
     for (const auto& c : session_->world().draw_list().commands())
       if (c.kind == lq::DrawCommand::Text && c.name == "font0" && c.align == lq::Align::Left &&
           c.y > session_->world().find("o_input")->y)
-        return c.text;
-    return "";
+        s += c.text;
+    return s;
   }
   double caret_x() const {
     const lq::Element* f = session_->world().find("o_input");
@@ -153,7 +155,7 @@ TEST_F(FieldOnLevelOne, LongTextShowsInsideTheBoxWithTheCaretInView) {
     EXPECT_EQ(f.caret, s.caret);
     std::string shown = level.drawn_text();
     ASSERT_FALSE(shown.empty());
-    EXPECT_LE(metrics.text_width("font0", shown), f.width - 30) << shown;
+    EXPECT_LE(metrics.text_width("font0", shown), f.width - 20) << shown;
     EXPECT_EQ(shown.find('#'), std::string::npos);
     double x = level.caret_x();
     EXPECT_GE(x, inner_left);
