@@ -209,8 +209,7 @@ FACTS['tyutchev'] = dict(
     hair=dict(style='swept', col='grey', hl=-1.55, recede=0.4, vol_top=0.22, vol_side=0.2, end=0.2, wave=0.04,
               bumps=(9, 0.09)),
     glasses=dict(kind='round', r=0.2, sw=0.8),
-    dress=dict(kind='frock', col='#26262a', tie='stock', tie_col='#1a1818'),
-    details=dict(plaid=dict(col='#4a4840', stripe='#2e2c28', sw=0.8)),
+    dress=dict(kind='robe', col='#2e2e34', fur='#3e3a36'),
 )
 FACTS['koltsov'] = dict(
     age=29, skin='warm',
@@ -233,11 +232,11 @@ FACTS['belinsky'] = dict(
 FACTS['herzen'] = dict(
     age=55, skin='warm',
     face=dict(cheek=1.04, jaw=0.9, chin_w=0.4, turn=0.15),
-    eyes=dict(iris='#4a3a30', size=1.0, lid=0.2), brows=dict(thick=1.2, frown=0.3, col_name='salt'),
+    eyes=dict(iris='#4a3a30', size=1.0, lid=0.2), brows=dict(thick=1.2, frown=0.3, col_name='ash'),
     nose=dict(kind='broad', w=1.1), mouth=dict(w=1.0),
-    hair=dict(style='swept', col='salt', hl=-1.5, recede=0.2, vol_top=0.26, vol_side=0.3, end=0.8, vol_end=0.26,
+    hair=dict(style='swept', col='ash', hl=-1.5, recede=0.2, vol_top=0.26, vol_side=0.3, end=0.8, vol_end=0.26,
               flare=0.12),
-    beard=dict(kind='full', col='salt', len=2.3, bush=0.12, w=0.62, bottom='wide', cheek=0.85, top=0.1),
+    beard=dict(kind='full', col='ash', len=2.15, bush=0.12, w=0.62, bottom='wide', cheek=0.85, top=0.1),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#2e2a28', waistcoat='#4a3e34', tie='bow'),
 )
@@ -303,10 +302,10 @@ FACTS['ostrovsky'] = dict(
 FACTS['saltykov_shchedrin'] = dict(
     age=53, skin='fair',
     face=dict(cheek=1.0, jaw=0.88, chin_w=0.38, turn=0.08),
-    eyes=dict(iris='#5a5a58', size=1.3, open=1.25, lid=0.0), brows=dict(thick=1.4, frown=0.9, col_name='salt'),
+    eyes=dict(iris='#5a5a58', size=1.4, open=1.35, lid=0.0), brows=dict(thick=1.5, frown=1.0, col_name='salt'),
     nose=dict(kind='big', w=1.1), mouth=dict(w=0.95),
-    hair=dict(style='bald', col='salt', vol_side=0.14, end=0.3, bald_top=-1.15),
-    beard=dict(kind='full', col='salt', len=3.0, bush=0.14, w=0.62, bottom='square', cheek=0.72),
+    hair=dict(style='short', col='salt', hl=-1.55, recede=0.3, vol_top=0.12, vol_side=0.16, end=0.15, strands=8),
+    beard=dict(kind='full', col='salt', len=2.75, bush=0.16, w=0.7, bottom='square', cheek=0.72),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#262628', tie='none'),
 )
@@ -346,8 +345,8 @@ FACTS['mamin_sibiryak'] = dict(
     face=dict(cheek=1.04, jaw=0.9, chin_w=0.4, turn=0.18),
     eyes=dict(iris='#4a3a2a', size=0.95), brows=dict(thick=1.2),
     nose=dict(kind='broad', w=1.1), mouth=dict(w=1.0),
-    hair=dict(style='swept', col='dark_brown', hl=-1.35, vol_top=0.2, vol_side=0.14, end=0.15, wave=0.03),
-    beard=dict(kind='full', len=3.0, bush=0.16, w=0.7, bottom='round', cheek=0.72, wave=1.4),
+    hair=dict(style='swept', col='brown', hl=-1.35, vol_top=0.2, vol_side=0.1, end=0.05, wave=0.03),
+    beard=dict(kind='full', col='brown', len=2.9, bush=0.22, w=0.85, bottom='wide', cheek=0.7, wave=1.4),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#3a342c', tie='none'),
 )
@@ -367,7 +366,7 @@ FACTS['garshin'] = dict(
     eyes=dict(iris='#2a2018', size=1.2, lid=0.25), brows=dict(thick=1.1, arch=0.1, frown=-0.3),
     nose=dict(kind='straight', w=0.95), mouth=dict(w=0.9),
     hair=dict(style='short', col='black', vol_top=0.2, vol_side=0.12, end=0.1, hl=-1.2, part=-0.3, wave=0.02),
-    beard=dict(kind='full', col='black', len=2.3, bush=0.06, w=0.42, bottom='point', cheek=0.8),
+    beard=dict(kind='full', col='black', len=2.15, bush=0.08, w=0.5, bottom='round', cheek=0.8),
     moustache=dict(kind='trim'),
     dress=dict(kind='frock', col='#262628', tie='bow'),
 )
@@ -388,8 +387,8 @@ FACTS['merezhkovsky'] = dict(
     face=dict(cheek=0.92, jaw=0.78, chin_w=0.3, long=1.1, turn=-0.2, hollow=1.2),
     eyes=dict(iris='#3a3028', size=1.12, lid=0.2), brows=dict(thick=1.0, arch=0.12),
     nose=dict(kind='straight', len=1.05), mouth=dict(w=0.85),
-    hair=dict(style='swept', col='dark_brown', hl=-1.55, recede=0.3, vol_top=0.1, vol_side=0.12, end=0.15),
-    beard=dict(kind='full', col='dark_brown', len=2.7, bush=0.03, w=0.3, bottom='point', cheek=0.92, top=0.4),
+    hair=dict(style='swept', col='dark_brown', hl=-1.7, recede=0.45, vol_top=0.06, vol_side=0.12, end=0.15),
+    beard=dict(kind='full', col='dark_brown', len=2.95, bush=0.03, w=0.26, bottom='point', cheek=0.92, top=0.4),
     moustache=dict(kind='droop', thick=0.8),
     dress=dict(kind='suit', col='#2a2a30', tie='tie', tie_col='#1e1e22'),
 )
