@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Buys the extra life on a fresh visit to the shop and leaves it.
-void buy_extra_life(lq::test::GameFixture& g) {
+// Buys the extra life on a fresh visit to the shop.
+void buy_extra_life_in_shop(lq::test::GameFixture& g) {
   lq::global(g.world()).money = 300;
   g.show("r_shop");
   lq::Element* card = g.world().find("o_live");
@@ -23,6 +23,11 @@ void buy_extra_life(lq::test::GameFixture& g) {
   in.presses.push_back({card->x, card->y});
   g.frame(in);
   ASSERT_EQ(lq::global(g.world()).pero, 1);
+}
+
+// ... and leaves it.
+void buy_extra_life(lq::test::GameFixture& g) {
+  buy_extra_life_in_shop(g);
   g.show("r_menu");
 }
 
@@ -44,6 +49,19 @@ TEST(ShopFile, IsLeftAloneWhenTheProfileCannotBeWritten) {
     g.start();
     buy_extra_life(g);
   }
+  EXPECT_NE(dir.read("shop.ini").find("live=1"), std::string::npos);
+  EXPECT_NE(dir.read("global.ini").find("pero=1"), std::string::npos);
+}
+
+// Sent to the background in the shop (a phone may kill it there): both files, the card
+// with its effect.
+TEST(ShopFile, IsWrittenWithTheProfileWhenTheGameGoesToTheBackground) {
+  lq::test::TempDir dir;
+  lq::test::GameFixture g(dir.path());
+  g.start();
+  buy_extra_life_in_shop(g);
+  EXPECT_FALSE(fs::exists(dir.file("shop.ini")));
+  g.world().send_to_background();
   EXPECT_NE(dir.read("shop.ini").find("live=1"), std::string::npos);
   EXPECT_NE(dir.read("global.ini").find("pero=1"), std::string::npos);
 }
