@@ -337,7 +337,7 @@ FACTS['leskov'] = dict(
     beard=dict(kind='full', col='salt', len=2.4, bush=0.1, w=0.55, bottom='round', cheek=0.74),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#2a2826', tie='none'),
-    details=dict(plaid=dict(col='#5a5a50', stripe='#7a3a2a', accent='#c8b890', sw=1.2)),
+    details=dict(plaid=dict(col='#6e5a48', stripe='#3a2c22', sw=1.0)),
 )
 # ---------------------------------------------------------------- the late 19th century
 FACTS['mamin_sibiryak'] = dict(
