@@ -9,7 +9,7 @@ import math
 from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
                     GREEN, GREEN_DEEP, mix, orient, tr, rrect_pts)
 from chrome import paper_card, crested_card
-from motifs import feather, chevron_shape, gilt, hourglass, wax_seal, oil_lamp_polys
+from motifs import feather, chevron_shape, gilt, hourglass, wax_seal
 from level import sparkle, QUILL_SHAFT
 import toasts
 
@@ -80,15 +80,11 @@ def icon_smoney(svg):
 
 
 def icon_podsk(svg):
-    parts, ring, flame = oil_lamp_polys(IX - 4, IY + 10, 80)
-    glow = svg.rad(IX + 36, IY - 22, 18, [(0, '#ffe9a8', 0.9), (1, '#ffe9a8', 0)])
-    svg.circle(IX + 36, IY - 22, 18, glow)
-    svg.path(svg.d_poly(ring[0]) + svg.d_poly(ring[1]), GOLD, stroke=INK, stroke_width=1.1, fill_rule='evenodd')
-    svg.polys([orient(p) for p in parts], fill=GOLD, stroke=INK, stroke_width=1.1)
-    svg.polys([orient(p) for p in parts], fill=GOLD)
-    svg.poly(flame, fill='#f2b53c', stroke=GOLD_DEEP, stroke_width=0.8)
-    svg.poly(tr(flame, 0, 0, 0.5, 0.55, c=(IX - 4 + 0.5 * 80, IY + 10 - 0.2 * 80)), fill='#fff4c8')
-    plus_sign(svg, IX - 34, IY - 22, 20)
+    """the toast's oil lamp, larger, and the plus"""
+    svg.group('translate(%s %s) scale(1.6) translate(%s %s)' % (IX + 2, IY + 2, -toasts.BX, -toasts.BY))
+    toasts.icon_124(svg)
+    svg.end()
+    plus_sign(svg, IX - 36, IY - 22, 20)
 
 
 ICONS = {'live': icon_live, 'snext': icon_snext, 'timedel': icon_timedel, 'stime': icon_stime,
