@@ -307,14 +307,14 @@ def caftan(p, h, f, b, d, col):
                   (bx - b.nw, b.yn + 2)]
     p.fill([stock_band], PAPER_HI)
     jab = []
-    for k in range(4):
-        y0 = b.yn - 2 + k * 0.28 * s
-        wdt = (0.42 + 0.08 * k) * s
-        pts = [(bx - wdt * 0.5, y0)]
-        for i in range(7):
-            t = i / 6
-            pts.append((bx - wdt + 2 * wdt * t, y0 + 0.32 * s + 2.0 * math.sin(t * math.pi * 6)))
-        pts.append((bx + wdt * 0.5, y0))
+    for k in range(3):
+        y0 = b.yn - 2 + k * 0.34 * s
+        wdt = (0.36 + 0.07 * k) * s
+        pts = [(bx - wdt * 0.45, y0), (bx - wdt * 0.9, y0 + 0.2 * s)]
+        for i in range(9):
+            t = i / 8
+            pts.append((bx - wdt + 2 * wdt * t, y0 + 0.42 * s + 1.6 * math.sin(t * math.pi * 8)))
+        pts += [(bx + wdt * 0.9, y0 + 0.2 * s), (bx + wdt * 0.45, y0)]
         jab.append(pts)
     for pts in jab:
         p.fill([pts], PAPER_HI)
@@ -335,7 +335,7 @@ def uniform(p, h, f, b, d, col):
     braid = d.get('braid', GOLD)
     if braid:
         p.stroke([[coll[0], coll[5], coll[4]], [coll[1], coll[2], coll[3]]], braid, 1.3, 0.9)
-    p.stroke([[(bx, b.yn + 0.35 * s), (bx + 0.02 * s, 380)]], INK, 0.8, 0.6)
+    p.stroke(clip_lines([[(bx, b.yn + 0.35 * s), (bx + 0.02 * s, 380)]]), INK, 0.8, 0.6)
     buttons(p, b, bx + 0.12 * s, b.y(0.6), b.y(2.4), d.get('buttons', 4), d.get('button_col', GOLD), 1.7)
     if d.get('epaulettes'):
         for side in (-1, 1):
@@ -505,8 +505,13 @@ def robe(p, h, f, b, d, col):
 def camp(p, h, f, b, d, col):
     bx, s = b.bx, b.s
     coat_fill(p, b, col, hatch_op=0.2)
-    quilt = [[(bx - b.sw, b.y(k * 0.45)), (bx + b.sw, b.y(k * 0.45) + 2)] for k in range(1, 8)]
-    p.stroke(clip_lines(quilt), mix(col, INK, 0.5), 0.7, 0.6)
+    from svgkit import clip_segment
+    body_poly = p._clip(b.outline())
+    quilt = []
+    for k in range(1, 8):
+        quilt += [list(sg) for sg in clip_segment((bx - b.sw - 10, b.y(k * 0.45)), (bx + b.sw + 10, b.y(k * 0.45) + 2),
+                                                  [body_poly])]
+    p.stroke(quilt, mix(col, INK, 0.5), 0.7, 0.6)
     p.fill([[(bx - b.nw * 1.1, b.yn - 6), (bx + b.nw * 1.1, b.yn - 6), (bx + 0.1 * s, b.yn + 0.6 * s)]], mix(col, INK, 0.3))
     # the prisoner's number patch on the chest
     x, y = bx - 1.25 * s, b.y(0.9)

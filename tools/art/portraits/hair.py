@@ -407,12 +407,16 @@ def wig_rolls(p, h, q, cols):
             cy = h.E + h.s * v
             x0 = h.P(u0, v)[0]
             x1 = h.P(u1, v)[0]
-            r = h.s * 0.13
-            body = [(x0, cy - r), (x1, cy - r), (x1 + side * r * 0.5, cy), (x1, cy + r), (x0, cy + r)]
+            r = h.s * 0.14
+            # a roll of curls lying along the head: a sausage with a curl at its end
+            mid = ((x0 + x1) / 2, cy)
+            half = abs(x1 - x0) / 2 + r * 0.4
+            body = [(mid[0] + half * math.cos(a), cy + r * math.sin(a)) for a in [k2 * math.pi / 10 for k2 in range(20)]]
             shapes.append(body)
-            lines.append([(x1 - side * r * 0.2 + r * 0.6 * math.cos(t), cy + r * 0.6 * math.sin(t))
-                          for t in [k2 * 0.6 for k2 in range(11)]])
-            lines.append([(x0, cy - r * 0.3), (x1 - side * r * 0.3, cy - r * 0.35)])
+            end = (x1 - side * r * 0.35, cy)
+            lines.append([(end[0] + r * (0.65 - 0.05 * k2) * math.cos(side * k2 * 0.7), cy + r * (0.65 - 0.05 * k2) *
+                           math.sin(side * k2 * 0.7)) for k2 in range(10)])
+            lines.append([(x0 + side * r * 0.3, cy + r * 0.45), (x1 - side * r * 0.9, cy + r * 0.5)])
     p.fill(shapes, mix(base, light, 0.4))
     p.stroke(shapes, dark, 0.8, 0.8, closed=True)
     p.stroke(lines, dark, 0.6, 0.6)
