@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "Run with no window, driven by scenario scripts");
   app.add_option("--script", o.scripts, "Scenario script to run headless (may be given several times)");
   app.add_option("--seed", o.seed, "Seed for every random choice (default 1)");
+  app.add_flag("--no-ads", o.no_ads, "No house adverts on the desktop");
   app.add_flag("--dump-content", dump, "Print every built-in question bank as JSON and exit");
   CLI11_PARSE(app, argc, argv);
 

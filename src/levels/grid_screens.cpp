@@ -2,6 +2,7 @@
 #include "levels/level_buttons.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -18,6 +19,7 @@ void grid(World& w, Mode mode, const char* caption, const char* back_to) {
   double x, y;
   grid_position(1, x, y);
   w.create(level_button_kind(mode, 1), x, y);
+  add_grid_adverts(w);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct Options {
   bool headless = false;
   std::vector<std::string> scripts;
   unsigned seed = 1;
+  bool no_ads = false;  // the house adverts that stand in for the advertising service, off
 };
 
 int run_window(const Options& options);

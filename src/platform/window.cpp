@@ -193,6 +193,7 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   settings.debug_keys = options.debug_keys ? 1 : 0;
   m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string());
   m.adverts.present_card = [this](int number) { show_house_card(*this, number); };
+  m.adverts.enabled = !options.no_ads;
   SessionPlatform platform{m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);

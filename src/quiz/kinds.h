@@ -16,7 +16,4 @@ void register_poem_screens(Registry& registry);
 void register_typed_screens(Registry& registry);
 void register_portrait_screens(Registry& registry);
 
-// A level whose questions are still being written: its title and the way out.
-void coming_level(World& w, Mode mode, int level);
-
 }  // namespace lq

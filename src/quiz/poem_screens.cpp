@@ -38,16 +38,4 @@ void register_poem_screens(Registry& r) {
     r.add_screen(level_screen(Mode::Poem, level), [level](World& w) { poem_level(w, level); });
 }
 
-// Levels whose questions are still being written: their title and the way out.
-void coming_level(World& w, Mode mode, int level) {
-  background(w);
-  w.create("o_nazaaad", kBackX, kBackY);
-  const char* name = mode == Mode::Typed ? "Аркадный режим" : "Портретный режим";
-  title(w, std::string(name) + ": уровень " + std::to_string(level));
-  text(w, "o_note", 512, 260, "Вопросы этого уровня готовятся к печати.#Загляните сюда в следующем выпуске!",
-       "font0", colors::kSepia);
-  if (mode == Mode::Typed) w.create("o_next", 960, kBackY);
-  hide_adverts(w);
-}
-
 }  // namespace lq

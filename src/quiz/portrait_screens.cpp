@@ -6,6 +6,7 @@
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -16,6 +17,7 @@ using namespace layout;
 
 void portrait_level(World& w, int level) {
   background(w);
+  hide_adverts(w);
   w.create("o_sys3");
   w.create("o_time", 170, kBackY);
   create_feathers(w, true);

@@ -8,6 +8,7 @@
 #include "quiz/typed_layout.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -19,6 +20,7 @@ using namespace typed_layout;
 
 void typed_level(World& w, int level) {
   background(w);
+  hide_adverts(w);
   w.create("o_sys2");
   w.create("o_table2", kCentreX, kBoardY);
   w.create("o_word", kCentreX, kWordY);
