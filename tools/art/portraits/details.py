@@ -230,11 +230,13 @@ def butterfly(p, h, f, b, q):
 def flower(p, h, f, b, q):
     x, y = b.bx + q.get('dx', -1.25) * b.s, b.yn + q.get('dy', 0.85) * b.s
     col = q.get('col', '#e8e0d0')
+    k0 = q.get('size', 1.0)
     petals = []
     for k in range(9):
         a = k * 2 * math.pi / 9
-        petals.append([(x, y), (x + 7 * math.cos(a - 0.25), y + 7 * math.sin(a - 0.25)),
-                       (x + 8.5 * math.cos(a), y + 8.5 * math.sin(a)), (x + 7 * math.cos(a + 0.25), y + 7 * math.sin(a + 0.25))])
+        petals.append([(x, y), (x + 7 * k0 * math.cos(a - 0.25), y + 7 * k0 * math.sin(a - 0.25)),
+                       (x + 8.5 * k0 * math.cos(a), y + 8.5 * k0 * math.sin(a)),
+                       (x + 7 * k0 * math.cos(a + 0.25), y + 7 * k0 * math.sin(a + 0.25))])
     p.fill(petals, col)
     p.stroke(petals, mix(col, INK, 0.5), 0.5, 0.7, closed=True)
     p.fill([ellipse_poly(x, y, 2.4, 2.4, 8)], GOLD)

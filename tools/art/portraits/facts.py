@@ -577,7 +577,7 @@ FACTS['severyanin'] = dict(
     hair=dict(style='short', col='dark_brown', vol_top=0.08, vol_side=0.05, end=-0.05, hl=-1.3, part=-0.1,
               strand_op=0.6),
     dress=dict(kind='suit', col='#1e1e22', tie='bow', tie_col='#1a1a1c'),
-    details=dict(flower=dict(col='#f0e8d8', dx=-1.3, dy=0.9)),
+    details=dict(flower=dict(col='#f4eee0', dx=-1.3, dy=0.9, size=1.5)),
 )
 FACTS['marshak'] = dict(
     age=70, skin='old',
@@ -730,7 +730,7 @@ FACTS['tvardovsky'] = dict(
     eyes=dict(iris='#6a8aa0', size=0.95), brows=dict(thick=0.7, col_name='blond'),
     nose=dict(kind='snub', w=1.1), mouth=dict(w=0.95, smile=0.2),
     hair=dict(style='swept', col='light_brown', hl=-1.4, recede=0.2, vol_top=0.22, vol_side=0.08, end=0.0),
-    dress=dict(kind='tunic', col='#4a4e44', button_col='#b8862b'),
+    dress=dict(kind='open_shirt', jacket='#8e9094', shirt='#f4f0e6'),
 )
 FACTS['berggolts'] = dict(
     age=33, skin='fair', woman=True,
