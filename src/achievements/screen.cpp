@@ -6,6 +6,7 @@
 #include "shell/global_state.h"
 #include "shell/settings.h"
 #include "shell/style.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -170,6 +171,7 @@ void register_achievement_screens(Registry& r) {
   r.add_screen(kScreen, [](World& w) {
     using namespace layout;
     background(w);
+    hide_adverts(w);
     title(w, "Достижения");
     back(w, "r_menu");
     money(w);

@@ -2,6 +2,7 @@
 // balance and the hint on the right.
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/ui.h"
 #include "shop/shop.h"
 
@@ -26,6 +27,7 @@ constexpr Card kCards[] = {
 void shop(World& w) {
   using namespace layout;
   background(w);
+  hide_adverts(w);
   title(w, "Магазин");
   back(w, "r_menu");
   for (const Card& c : kCards) w.create(c.item, c.x, c.y);
