@@ -69,6 +69,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PRE_BUILD_SCRIPTS ${PKG_SRC}/stage_deb.cmake)
 set(CPACK_LITQUIZ_FONT_DIR ${LITQUIZ_FONT_DIR})
 set(CPACK_LITQUIZ_DATA_SUBDIR ${LITQUIZ_DATA_SUBDIR})
+set(CPACK_LITQUIZ_APP_ID ${LITQUIZ_APP_ID})
 include(CPack)
 
 # Made in the build folder and checked as a test: contents, lintian, the desktop entry and

@@ -1,6 +1,6 @@
 # Run by CPack on the staged package, before it is packed: Debian's layout for a game.
 # - The program goes to /usr/games, where Debian keeps games (the game finds its assets
-#   from there as from /usr/bin: ../share/litquiz).
+#   from there as from /usr/bin: ../share/litquiz), and the menu entry runs it there.
 # - The fonts the build copied into the asset folder become links to the fonts-paratype
 #   package's own files (the package depends on it), so it carries no second copy.
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
@@ -13,6 +13,12 @@ file(GLOB left "${root}/bin/*")
 if(NOT left)
   file(REMOVE_RECURSE "${root}/bin")
 endif()
+# /usr/games is on a player's PATH but not on every one (root's, some session managers'):
+# the menu entry names the program by its full path.
+set(entry "${root}/share/applications/${CPACK_LITQUIZ_APP_ID}.desktop")
+file(READ "${entry}" text)
+string(REGEX REPLACE "\nExec=litquiz" "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/litquiz" text "${text}")
+file(WRITE "${entry}" "${text}")
 
 file(GLOB fonts "${root}/${CPACK_LITQUIZ_DATA_SUBDIR}/fonts/*.ttf")
 if(NOT fonts)
