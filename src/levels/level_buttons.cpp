@@ -71,7 +71,9 @@ void LevelButton::on_create(World&) {
 
 void LevelButton::on_click(World& world) {
   // A hidden button stands where other screens have their own things: it ignores clicks.
-  if (flag == 1 && visible) world.goto_screen(level_screen(mode, level));
+  if (flag != 1 || !visible) return;
+  world.play_sound("tap");
+  world.goto_screen(level_screen(mode, level));
 }
 
 // Debug: Down arrow unlocks every level; portrait level 2 flips instead.
@@ -106,7 +108,10 @@ void LevelButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("level", &LevelButton::level));
 }
 
-void LevelOneButton::on_click(World& world) { world.goto_screen(level_screen(mode, 1)); }
+void LevelOneButton::on_click(World& world) {
+  world.play_sound("tap");
+  world.goto_screen(level_screen(mode, 1));
+}
 
 void create_level_buttons(World& world) {
   for (int m = 0; m < 3; ++m)

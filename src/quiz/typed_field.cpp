@@ -148,6 +148,7 @@ void o_input::submit(World& world) {
   }
   sys->otvet += 1;
   credit_right_answer(world, *sys);
+  world.play_sound("right");  // no verdict shows on this path: the sound is the verdict
   text.clear();
   caret = shift = 0;
 }

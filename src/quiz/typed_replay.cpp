@@ -27,6 +27,7 @@ constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 
 // One note of three, held still, at the centre wherever it was created.
 void o_replay::on_create(World& world) {
+  world.play_sound("wrong");
   std::uniform_int_distribution<int> pick(0, 2);
   frame = pick(world.random());
   x = kCentreX;
