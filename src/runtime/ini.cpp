@@ -67,13 +67,16 @@ void IniDocument::parse(const std::string& text) {
   // text for the parser and hide every line after it: it reads as a blank instead.
   std::string bytes = text;
   std::replace(bytes.begin(), bytes.end(), '\0', ' ');
-  // A section header left open ("[GLO" with no "]") would run on into the lines after it,
-  // and come back from every save one line longer: it reads as a comment instead.
+  // Comments are not kept (the game writes none), and a section header left open ("[GLO"
+  // with no "]") would run on into the lines after it and come back from every save one
+  // line longer: both read as blank lines, so that what the game writes settles.
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
     size_t first = bytes.find_first_not_of(" \t", start);
-    if (first < end && bytes[first] == '[' && bytes.find(']', first) >= end) bytes[first] = ';';
+    bool comment = first < end && (bytes[first] == ';' || bytes[first] == '#');
+    bool open_header = first < end && bytes[first] == '[' && bytes.find(']', first) >= end;
+    if (comment || open_header) std::fill(bytes.begin() + std::ptrdiff_t(first), bytes.begin() + std::ptrdiff_t(end), ' ');
     start = end + 1;
   }
   if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) doc_ = std::make_unique<Doc>();
