@@ -273,7 +273,8 @@ TEST(Ini, FirstWriteCreatesTheDataFolder) {
 // back must read back the same: a file that grew a line at every save was found this way.
 TEST(Ini, OpenSectionHeaderReadsAsACommentAndRewritesStay) {
   for (const std::string& text : {std::string("[GLO   \x1a" "ey=500\npey=51\n"), std::string("[GLOBAL\nmoney=5\n"),
-                                 std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n")}) {
+                                 std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n"),
+                                  std::string("[]\xef=\"3\x92\n[L\x8d\n[LVL]\r@clo=1\n; c\n\n[X]\n#d\ny=2\n")}) {
     SCOPED_TRACE(testing::PrintToString(text));
     lq::IniDocument doc;
     doc.parse(text);
