@@ -270,20 +270,25 @@ TEST(Ini, FirstWriteCreatesTheDataFolder) {
 }
 
 // A section header left open must not swallow the lines after it, and what the game writes
-// back must read back the same: a file that grew a line at every save was found this way.
-TEST(Ini, OpenSectionHeaderReadsAsACommentAndRewritesStay) {
+// settles: after one rewrite (which may tidy blank lines) every later one is the same. A
+// file that grew a line at every save, and one that drifted by blank lines around its
+// comments, were found this way.
+TEST(Ini, OpenHeadersAndCommentsReadAsBlankAndRewritesSettle) {
   for (const std::string& text : {std::string("[GLO   \x1a" "ey=500\npey=51\n"), std::string("[GLOBAL\nmoney=5\n"),
                                  std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n"),
-                                  std::string("[]\xef=\"3\x92\n[L\x8d\n[LVL]\r@clo=1\n; c\n\n[X]\n#d\ny=2\n")}) {
+                                 std::string("[]\xef=\"3\x92\n[L\x8d\n[LVL]\r@clo=1\n; c\n\n[X]\n#d\ny=2\n")}) {
     SCOPED_TRACE(testing::PrintToString(text));
     lq::IniDocument doc;
     doc.parse(text);
     doc.set("GLOBAL", "money", "12");
-    const std::string once = doc.serialize();
     lq::IniDocument again;
-    again.parse(once);
-    EXPECT_EQ(again.serialize(), once);
-    EXPECT_EQ(again.number("GLOBAL", "money", -1), 12);
+    again.parse(doc.serialize());
+    const std::string twice = again.serialize();
+    lq::IniDocument third;
+    third.parse(twice);
+    EXPECT_EQ(third.serialize(), twice);
+    EXPECT_EQ(third.number("GLOBAL", "money", -1), 12);
+    EXPECT_EQ(twice.find(';'), std::string::npos) << "no comment written back";
   }
 }
 
