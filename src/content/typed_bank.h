@@ -28,6 +28,11 @@ struct TypedItem {
   const char* text;        // the question; "#" is a line break, and it starts with one or two
   const char* true_text;   // the first accepted answer, shown by the reveal hint
   const char* true_text2;  // the second accepted answer
+  // A one-line note on the answer, shown after a right answer or a reveal: for a writer the
+  // full name, years and a work; for a character who they are and where from; for a work its
+  // kind, author and year; for a term a short definition or example. At most 70 characters,
+  // no "#" (it is never broken into lines).
+  const char* note;
 };
 
 struct TypedLevel {

@@ -157,6 +157,29 @@ TEST(TypedBank, EveryItemCanBeAnsweredOnTheLetterKeys) {
   EXPECT_GE(shapes[Shape::LowerAndTitle], 1);
 }
 
+TEST(TypedBank, EveryItemHasAOneLineNote) {
+  size_t total = 0;
+  for (const auto& level : lq::typed_bank())
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      const auto& item = level.items[i];
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " + item.true_text);
+      ++total;
+      if (item.note == nullptr || *item.note == '\0') {
+        ADD_FAILURE() << "an item with no note";
+        continue;
+      }
+      std::u32string note = decode(item.note);
+      EXPECT_LE(note.size(), 70u) << item.note;
+      EXPECT_EQ(note.find_first_of(U"#\n\r\t"), note.npos) << "one line, never broken: " << item.note;
+      EXPECT_NE(note.front(), U' ') << item.note;
+      EXPECT_NE(note.back(), U' ') << item.note;
+      size_t open = 0, close = 0;
+      for (char32_t c : note) open += c == U'«', close += c == U'»';
+      EXPECT_EQ(open, close) << "titles stand in «…»: " << item.note;
+    }
+  EXPECT_EQ(total, 281u);
+}
+
 TEST(TypedBank, NoAnswerServesMoreThanTwoQuestions) {
   std::map<std::u32string, std::vector<std::string>> uses;
   for (const auto& level : lq::typed_bank())
@@ -183,6 +206,7 @@ TEST(ContentDump, ListsEveryTypedLevelInItsForm) {
   EXPECT_NE(tail.find("\"true_text\": \"Пушкин\""), std::string::npos);
   EXPECT_NE(tail.find("\"true_text2\": \"гринев\""), std::string::npos);
   EXPECT_NE(tail.find("\"text\": \"##Кто автор «Мёртвых душ»?\""), std::string::npos);
+  EXPECT_NE(tail.find("\"note\": \"Николай Васильевич Гоголь (1809–1852), автор «Ревизора»\""), std::string::npos);
 }
 
 }  // namespace

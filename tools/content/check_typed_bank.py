@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the typed-answer bank's data file and checks what the unit test checks, with more to
-say: items per level, answer shapes, line lengths, answers used more than twice. With --list it
-prints every question without its answers (for a second reader) or with them (--answers)."""
+say: items per level, answer shapes, line lengths, answers used more than twice, the notes'
+lengths. With --list it prints every question without its answers (for a second reader) or with
+them (--answers); --notes prints each answer beside its note, for checking the notes' facts."""
 import re
 import sys
 from collections import Counter, defaultdict
@@ -14,7 +15,8 @@ COUNTS = [16, 16, 16, 16, 15, 16, 16, 16, 16, 16, 15, 15, 15, 15, 15, 15, 16, 16
 
 def load():
     levels, current = [], None
-    item = re.compile(r'^\s*\{"((?:[^"\\]|\\.)*)", "((?:[^"\\]|\\.)*)", "((?:[^"\\]|\\.)*)"\},\s*$')
+    s = r'"((?:[^"\\]|\\.)*)"'
+    item = re.compile(r"^\s*\{" + ", ".join([s] * 4) + r"\},\s*$")
     for line in DATA.read_text(encoding="utf-8").splitlines():
         m = re.match(r"constexpr TypedItem kLevel(\d+)\[\]", line)
         if m:
@@ -51,10 +53,11 @@ def main():
     shapes = Counter()
     uses = defaultdict(list)
     longest = []
+    notes = []
     for (n, items), want in zip(levels, COUNTS):
         if len(items) != want:
             faults.append(f"level {n}: {len(items)} items, want {want}")
-        for i, (text, a, b) in enumerate(items):
+        for i, (text, a, b, note) in enumerate(items):
             where = f"level {n} item {i}"
             lines = text.split("#")
             lead = len(text) - len(text.lstrip("# "))
@@ -78,6 +81,11 @@ def main():
                 faults.append(f"{where}: no answer the keyboard can type")
             if "ё" in b or "ё" in a.lower() and not (a[0].isupper() and b == norm(a)):
                 faults.append(f"{where}: ё answer not in the form Capitalised-ё / lower-е")
+            if not note.strip() or len(note) > 70 or any(c in note for c in "#\n") or note != note.strip():
+                faults.append(f"{where}: note {note!r} is not one line of 1 to 70 characters")
+            if note.count("«") != note.count("»"):
+                faults.append(f"{where}: unbalanced guillemets in the note")
+            notes.append(len(note))
             sh = shape(a, b)
             if sh == "??":
                 faults.append(f"{where}: {a}/{b} has no known shape")
@@ -95,10 +103,15 @@ def main():
     short = sum(1 for w in longest if w <= 56)
     print(f"longest line <= 56 in {short} of {total} items; widest {max(longest)}")
     print(f"answers used twice: {sorted(w for w, v in uses.items() if len(v) == 2)}")
+    print(f"notes {len(notes)}, longest {max(notes, default=0)} characters")
+    if "--notes" in sys.argv:
+        for n, items in levels:
+            for i, (text, a, b, note) in enumerate(items):
+                print(f"{n}.{i:<2} {a:<16} {note}")
     if "--list" in sys.argv:
         for n, items in levels:
             print(f"-- level {n}")
-            for i, (text, a, b) in enumerate(items):
+            for i, (text, a, b, _) in enumerate(items):
                 q = " / ".join(l for l in text.split("#") if l.strip())
                 print(f"{n}.{i:<2} {q}" + (f"   => {a} | {b}" if "--answers" in sys.argv else ""))
     for f in faults:
