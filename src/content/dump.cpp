@@ -20,6 +20,11 @@ nlohmann::ordered_json portrait_json() {
       it["choices"] = {item.choices[0], item.choices[1], item.choices[2], item.choices[3]};
       it["correct"] = item.correct;
       it["fifty"] = {item.fifty[0], item.fifty[1], item.fifty[2], item.fifty[3]};
+      // The writer the portrait shows, as the source line names them.
+      const PortraitKind* writer = portrait_kind(item.portrait);
+      it["full_name"] = writer ? writer->full_name : "";
+      it["years"] = writer ? writer->years : "";
+      it["known_for"] = writer ? writer->known_for : "";
       items.push_back(std::move(it));
     }
     nlohmann::ordered_json l;
@@ -65,6 +70,10 @@ std::string dump_content_json() {
       it["choices"] = {item.choices[0], item.choices[1], item.choices[2], item.choices[3]};
       it["correct"] = item.correct;
       it["blanked"] = {item.blanked[0], item.blanked[1]};
+      it["title"] = item.title;
+      it["first_line"] = item.first_line;
+      it["year"] = item.year;
+      it["poet"] = item.poet;
       items.push_back(std::move(it));
     }
     nlohmann::ordered_json l;

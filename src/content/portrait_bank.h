@@ -7,10 +7,17 @@
 namespace lq {
 
 // One portrait element kind of the o_por family and the picture it shows.
+// Its source line under a verdict: full name and years, then what the writer is read for:
+//   Антон Павлович Чехов (1860–1904) · «Вишнёвый сад», «Палата № 6»
 struct PortraitKind {
   const char* kind;     // "o_por_chekhov"
   const char* picture;  // "s_por_chekhov"
   const char* name;     // the writer as the answer buttons name him: "А. Чехов"
+  // First name, patronymic, surname ("Антон Павлович Чехов"), or the pen name readers know
+  // ("Максим Горький", "Андрей Белый").
+  const char* full_name = "";
+  const char* years = "";      // birth and death, an en dash between: "1860–1904"
+  const char* known_for = "";  // one short line, at most 40 characters: titles in «»
 };
 
 struct PortraitItem {

@@ -9,6 +9,7 @@
 
 #include "content/dump.h"
 #include "content/poem_bank.h"
+#include "content/portrait_bank.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool upper(char32_t c) { return (c >= 0x410 && c <= 0x42F) || c == 0x401; }
 bool lower(char32_t c) { return (c >= 0x430 && c <= 0x44F) || c == 0x451; }
 
 // "И. Фамилия": one capital initial, a full stop, a blank, a capitalised surname.
-bool author_name(const std::string& s) {
+bool one_initial_name(const std::string& s) {
   std::u32string u = decode(s);
   if (u.size() < 5 || !upper(u[0]) || u[1] != U'.' || u[2] != U' ' || !upper(u[3])) return false;
   for (size_t i = 4; i < u.size(); ++i)
@@ -55,12 +56,239 @@ bool author_name(const std::string& s) {
   return true;
 }
 
+// A name whose one-initial form would point to another writer carries the patronymic too:
+// "А. Толстой" is Alexey Nikolayevich, the novelist.
+const std::set<std::string> kTwoInitialNames = {"А. К. Толстой"};
+const std::set<std::string> kMisleadingNames = {"А. Толстой"};
+
+bool author_name(const std::string& s) { return one_initial_name(s) || kTwoInitialNames.count(s) > 0; }
+
 // The poem's identity for the uniqueness check: its first line, without punctuation and case.
 std::string first_line_key(const std::string& text) {
   std::string line = lines_of(text).front(), key;
   for (unsigned char c : line)
     if (c >= 0x80 || std::isalnum(c)) key += char(c);
   return key;
+}
+
+std::string encode(const std::u32string& u) {
+  std::string out;
+  for (char32_t c : u) {
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// "1825", or the decade "1820-е" where the year is not known; 1700 to 1999.
+bool year_form(const std::string& s) {
+  std::u32string u = decode(s);
+  bool year = u.size() == 4, decade = u.size() == 6 && u[3] == U'0' && u[4] == U'-' && u[5] == U'е';
+  if (!year && !decade) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!digit(u[i])) return false;
+  return u[0] == U'1' && u[1] >= U'7';
+}
+
+// The years a year or a decade may mean.
+std::pair<int, int> year_span(const std::string& s) {
+  int y = std::stoi(s.substr(0, 4));
+  return {y, decode(s).size() == 6 ? y + 9 : y};
+}
+
+std::vector<std::u32string> words_of(const std::string& s) {
+  std::vector<std::u32string> out{U""};
+  for (char32_t c : decode(s)) {
+    if (c == U' ')
+      out.push_back(U"");
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+// A capital and small letters; a hyphenated surname takes a capital after the hyphen.
+bool capitalised(const std::u32string& w) {
+  if (w.size() < 2 || !upper(w[0])) return false;
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (w[i] == U'-' && i + 2 < w.size() && upper(w[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (!lower(w[i])) return false;
+  }
+  return true;
+}
+
+// The pen names readers know in two words.
+const std::set<std::string> kPenNames = {"Андрей Белый", "Велимир Хлебников", "Игорь Северянин",
+                                         "Фёдор Сологуб"};
+
+// "Имя Отчество Фамилия", or a pen name of two words.
+bool full_name_form(const std::string& s) {
+  auto w = words_of(s);
+  if (w.size() != 3 && !(w.size() == 2 && kPenNames.count(s))) return false;
+  for (const auto& word : w)
+    if (!capitalised(word)) return false;
+  return true;
+}
+
+// The full name and the button name one writer: the surname, and an initial for each word
+// before it ("А. К. Толстой" for Алексей Константинович).
+bool same_writer(const std::string& full, const std::string& button) {
+  auto f = words_of(full), b = words_of(button);
+  if (b.size() < 2 || b.size() > f.size() || b.back() != f.back()) return false;
+  for (size_t i = 0; i + 1 < b.size(); ++i)
+    if (b[i] != std::u32string{f[i][0], U'.'}) return false;
+  return true;
+}
+
+// How an untitled poem is named after its first line: a closing comma, stop, colon or dash
+// gives way to "…", a closing "!" or "?" takes ".."; quotation marks inside become „“.
+std::string opening_title(const std::string& line) {
+  std::u32string u = decode(line);
+  while (!u.empty() && std::u32string(U" ,.;:—–-…").find(u.back()) != std::u32string::npos) u.pop_back();
+  for (auto& c : u) c = c == U'«' ? U'„' : c == U'»' ? U'“' : c;
+  bool mark = !u.empty() && (u.back() == U'!' || u.back() == U'?');
+  return encode(u) + (mark ? ".." : "…");
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Letters and digits only, small, "ё" as "е": two spellings of one line compare equal.
+std::u32string folded(const std::string& s) {
+  std::u32string out;
+  for (char32_t c : decode(s)) {
+    if (upper(c)) c = c == U'Ё' ? U'ё' : c + 0x20;
+    if (c == U'ё') c = U'е';
+    if (c >= U'A' && c <= U'Z') c += 0x20;
+    if (lower(c) || digit(c) || (c >= U'a' && c <= U'z')) out += c;
+  }
+  return out;
+}
+
+// Poems whose own title is their first line, as the poet gave it.
+const std::set<std::string> kTitledByFirstLine = {"Послушайте!"};
+
+// A title in the first-line form ends as opening_title makes it end.
+bool first_line_form(const std::string& title) {
+  return ends_with(title, "…") || ends_with(title, "!..") || ends_with(title, "?..");
+}
+
+TEST(PoemBank, SourceFormsHaveTheirCases) {
+  struct Year {
+    const char* text;
+    bool ok;
+  } years[] = {{"1825", true},    {"1820-е", true},  {"1700", true},   {"1999", true},
+               {"1825-е", false}, {"1820е", false},  {"1820-х", false}, {"182", false},
+               {"18250", false},  {"1699", false},   {"2001", false},  {"", false},
+               {"18x5", false},   {"1820-e", false}};  // a Latin "e"
+  for (const auto& c : years) EXPECT_EQ(year_form(c.text), c.ok) << c.text;
+  EXPECT_EQ(year_span("1825"), std::make_pair(1825, 1825));
+  EXPECT_EQ(year_span("1820-е"), std::make_pair(1820, 1829));
+
+  struct Name {
+    const char* text;
+    bool ok;
+  } names[] = {{"Александр Сергеевич Пушкин", true}, {"Андрей Белый", true},
+               {"Михаил Евграфович Салтыков-Щедрин", true}, {"Александр Пушкин", false},
+               {"А. С. Пушкин", false},      {"александр Сергеевич Пушкин", false},
+               {"Александр  Пушкин", false}, {"Александр Сергеевич Пушкин Младший", false},
+               {"Пушкин", false},            {"", false}};
+  for (const auto& c : names) EXPECT_EQ(full_name_form(c.text), c.ok) << c.text;
+
+  struct Same {
+    const char* full;
+    const char* button;
+    bool ok;
+  } same[] = {{"Александр Сергеевич Пушкин", "А. Пушкин", true},
+              {"Алексей Константинович Толстой", "А. К. Толстой", true},
+              {"Андрей Белый", "А. Белый", true},
+              {"Алексей Николаевич Толстой", "А. К. Толстой", false},
+              {"Лев Николаевич Толстой", "А. Толстой", false},
+              {"Александр Сергеевич Пушкин", "А. Пушкина", false},
+              {"Андрей Белый", "А. Б. Белый", false}};
+  for (const auto& c : same) EXPECT_EQ(same_writer(c.full, c.button), c.ok) << c.full << " / " << c.button;
+
+  struct Opening {
+    const char* line;
+    const char* title;
+  } openings[] = {{"Я вас любил: любовь ещё, быть может,", "Я вас любил: любовь ещё, быть может…"},
+                  {"Пора, мой друг, пора! покоя сердце просит —", "Пора, мой друг, пора! покоя сердце просит…"},
+                  {"Откуда такая нежность?", "Откуда такая нежность?.."},
+                  {"Сжала руки под тёмной вуалью…", "Сжала руки под тёмной вуалью…"},
+                  {"Я не увижу знаменитой «Федры»", "Я не увижу знаменитой „Федры“…"},
+                  {"Ночь, улица, фонарь, аптека,", "Ночь, улица, фонарь, аптека…"}};
+  for (const auto& c : openings) EXPECT_EQ(opening_title(c.line), c.title) << c.line;
+  EXPECT_TRUE(folded("Ещё в полях белеет снег,") == U"ещевполяхбелеетснег");
+  EXPECT_TRUE(folded("Notre Dame") == U"notredame");
+  EXPECT_TRUE(first_line_form("Февраль. Достать чернил и плакать!.."));
+  EXPECT_FALSE(first_line_form("Послушайте!"));
+}
+
+// Every item says where its lines come from: the title as printed, the year, the poet in full,
+// and the poet is the writer of the right answer.
+TEST(PoemBank, EveryItemNamesItsSource) {
+  std::map<std::string, std::string> poet_of;  // button name -> full name
+  int by_first_line = 0, decades = 0, with_first_line = 0, lived = 0;
+  for (const auto& level : lq::poem_bank())
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      const auto& item = level.items[i];
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i));
+      std::string title = item.title, first = item.first_line, year = item.year, poet = item.poet;
+      std::string opening = opening_title(lines_of(item.text).front());
+
+      ASSERT_FALSE(title.empty());
+      EXPECT_LE(code_points(title), 80u) << title;
+      EXPECT_TRUE(title.front() != ' ' && title.back() != ' ' && title.find("  ") == std::string::npos) << title;
+      for (const char* mark : {"«", "»", "#"}) EXPECT_EQ(title.find(mark), std::string::npos) << title;
+      if (!first.empty()) {
+        ++with_first_line;
+        EXPECT_EQ(first, opening) << "the first line beside the title is the poem's";
+      } else if (first_line_form(title)) {
+        ++by_first_line;
+        EXPECT_EQ(title, opening) << "an untitled poem goes by its first line";
+      } else if (!kTitledByFirstLine.count(title)) {
+        EXPECT_NE(folded(title), folded(opening)) << title << ": the first line, in its form";
+      }
+
+      EXPECT_TRUE(year_form(year)) << year;
+      if (decode(year).size() == 6) ++decades;
+
+      EXPECT_TRUE(full_name_form(poet)) << poet;
+      std::string answer = item.choices[item.correct - 1];
+      EXPECT_TRUE(same_writer(poet, answer)) << poet << " / " << answer;
+      auto [it, fresh] = poet_of.emplace(answer, poet);
+      EXPECT_EQ(it->second, poet) << "one full name for " << answer;
+
+      // A poet who also has a portrait: the same full name, the year within the life.
+      for (const auto& writer : lq::portrait_kinds()) {
+        if (!same_writer(writer.full_name, answer)) continue;
+        EXPECT_EQ(poet, writer.full_name);
+        int born = std::stoi(std::string(writer.years).substr(0, 4));
+        int died = std::stoi(encode(decode(writer.years).substr(5)));
+        auto [from, to] = year_span(year);
+        EXPECT_TRUE(to >= born + 10 && from <= died) << year << " against " << writer.years;
+        ++lived;
+        break;
+      }
+    }
+  EXPECT_GE(by_first_line, 60) << "most lyric verse is untitled";
+  EXPECT_GE(with_first_line, 5);
+  EXPECT_LE(decades, 36) << "a decade stands only where the year is not known";
+  EXPECT_GE(lived, 150) << "most poets of the bank have a portrait";
 }
 
 TEST(PoemBank, HasEighteenLevelsOfTenInOrder) {
@@ -107,6 +335,7 @@ TEST(PoemBank, EveryItemHasTheFormOfTheBank) {
       for (const char* c : item.choices) {
         std::string s = c;
         EXPECT_TRUE(author_name(s)) << s;
+        EXPECT_EQ(kMisleadingNames.count(s), 0u) << s << " names another writer";
         EXPECT_LE(code_points(s), 17u) << s;
         distinct.insert(s);
         names.insert(s);
@@ -167,6 +396,10 @@ TEST(ContentDump, PoemSectionIsTheBank) {
       EXPECT_EQ(items[i].at("correct").get<int>(), want.correct);
       EXPECT_EQ(items[i].at("blanked")[0].get<int>(), want.blanked[0]);
       EXPECT_EQ(items[i].at("blanked")[1].get<int>(), want.blanked[1]);
+      EXPECT_EQ(items[i].at("title").get<std::string>(), want.title);
+      EXPECT_EQ(items[i].at("first_line").get<std::string>(), want.first_line);
+      EXPECT_EQ(items[i].at("year").get<std::string>(), want.year);
+      EXPECT_EQ(items[i].at("poet").get<std::string>(), want.poet);
     }
   }
 }
