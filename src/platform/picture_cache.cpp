@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -251,7 +252,7 @@ std::unique_ptr<Pixels> to_argb(SDL_Surface* s) {
   return px;
 }
 
-std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
+std::unique_ptr<Pixels> rasterize_whole(const std::string& svg, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -259,6 +260,92 @@ std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
   if (!s) return nullptr;
   auto px = to_argb(s);
   SDL_FreeSurface(s);
+  return px;
+}
+
+// The numbers of an attribute of the root element ("0 0 1024 576"); false when it is absent.
+bool root_numbers(const std::string& root, const char* attr, std::vector<double>& out) {
+  std::string key = std::string(" ") + attr + "=\"";
+  size_t at = root.find(key);
+  if (at == std::string::npos) return false;
+  size_t end = root.find('"', at + key.size());
+  if (end == std::string::npos) return false;
+  std::istringstream in(root.substr(at + key.size(), end - at - key.size()));
+  double v;
+  out.clear();
+  while (in >> v) {
+    out.push_back(v);
+    if (in.peek() == ',') in.get();
+  }
+  return !out.empty();
+}
+
+// Rows first..first+count of a picture rasterized at w x h, as an SVG of its own: the same
+// drawing, moved up in a group under a root as high as the band, at the same scale.
+bool band_svg(const std::string& svg, int w, int h, int first, int count, std::string& out) {
+  size_t start = svg.find("<svg");
+  size_t end = start == std::string::npos ? start : svg.find('>', start);
+  size_t close = svg.rfind("</svg>");
+  if (end == std::string::npos || close == std::string::npos || close < end) return false;
+  std::string root = svg.substr(start, end - start);
+  std::vector<double> width, height, box;
+  if (!root_numbers(root, "width", width) || !root_numbers(root, "height", height) || width[0] <= 0 || height[0] <= 0)
+    return false;
+  const double W = width[0], H = height[0];
+  if (!root_numbers(root, "viewBox", box)) box = {0, 0, W, H};
+  // Only a viewBox of the picture's own shape: then a user unit is k pixels across and down.
+  if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 || std::fabs(W / box[2] - H / box[3]) > 1e-9 * W / box[2] ||
+      root.find("preserveAspectRatio") != std::string::npos)
+    return false;
+  const float scale = std::min(float(w) / float(W), float(h) / float(H));  // as SDL_image works it out
+  const double k = double(scale) * W / box[2];
+  const double band_h = count / double(scale);  // the root's height that keeps the scale
+  char head[320], move[160];
+  std::snprintf(head, sizeof head,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.12g\" height=\"%.12g\" viewBox=\"%.12g %.12g %.12g %.12g\">",
+                W, band_h, box[0], box[1], box[2], band_h * box[3] / H);
+  std::snprintf(move, sizeof move, "<g transform=\"translate(0 %.12g)\">", -first / k);
+  out = svg.substr(0, start) + head + move + svg.substr(end + 1, close - end - 1) + "</g></svg>";
+  return true;
+}
+
+// A big picture is rasterized in horizontal bands, one a thread, and put together: the
+// full-screen backgrounds are made in a fraction of the time one thread takes.
+std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
+  constexpr long kBandPixels = 512 * 1024;
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  int bands = int(std::min<long>({long(w) * h / kBandPixels, long(cores), 4L, long(h / 32)}));
+  if (bands <= 1) return rasterize_whole(svg, w, h);
+  const size_t n = size_t(bands);
+  std::vector<std::string> parts(n);
+  std::vector<int> first(n + 1);
+  for (int b = 0; b <= bands; ++b) first[size_t(b)] = int(long(h) * b / bands);
+  auto rows = [&](int b) { return first[size_t(b) + 1] - first[size_t(b)]; };
+  for (int b = 0; b < bands; ++b)
+    if (!band_svg(svg, w, h, first[size_t(b)], rows(b), parts[size_t(b)])) return rasterize_whole(svg, w, h);
+  std::vector<std::unique_ptr<Pixels>> made(n);
+  {
+    std::vector<std::thread> helpers;
+    auto one = [&](int b) { made[size_t(b)] = rasterize_whole(parts[size_t(b)], w, rows(b)); };
+    for (int b = 1; b < bands; ++b) helpers.emplace_back(one, b);
+    one(0);
+    for (auto& t : helpers) t.join();
+  }
+  int width = made[0] ? made[0]->w : 0;
+  for (int b = 0; b < bands; ++b)
+    if (!made[size_t(b)] || made[size_t(b)]->w != width || made[size_t(b)]->h < rows(b))
+      return rasterize_whole(svg, w, h);
+  auto px = std::make_unique<Pixels>();
+  px->w = width;
+  px->h = h;
+  px->opaque = true;
+  px->data.reset(new uint32_t[size_t(width) * size_t(h)]);
+  for (int b = 0; b < bands; ++b) {
+    const Pixels& part = *made[size_t(b)];
+    std::memcpy(px->data.get() + size_t(first[size_t(b)]) * size_t(width), part.data.get(),
+                size_t(rows(b)) * size_t(width) * 4);
+    px->opaque = px->opaque && part.opaque;
+  }
   return px;
 }
 
@@ -298,22 +385,23 @@ uint64_t PictureRasterizer::svg_hash(const std::string& file, std::string& bytes
   return hash_bytes(bytes.data(), bytes.size());
 }
 
-std::unique_ptr<Pixels> PictureRasterizer::make(const PictureJob& job, bool keep) {
+PictureRasterizer::Made PictureRasterizer::make(const PictureJob& job, bool keep) {
+  Made m;
   std::string svg;
-  uint64_t hash = svg_hash(job.file, svg);
-  if (svg.empty()) return nullptr;
+  m.svg_hash = svg_hash(job.file, svg);
+  if (svg.empty()) return m;
   if (disk_) {
-    if (!keep && disk_->has(hash, job.frame, job.w, job.h)) return nullptr;  // already there
+    if (!keep && disk_->has(m.svg_hash, job.frame, job.w, job.h)) return m;  // already there
     if (keep)
-      if (auto px = disk_->read(hash, job.frame, job.w, job.h)) {
+      if ((m.pixels = disk_->read(m.svg_hash, job.frame, job.w, job.h))) {
         ++from_disk_;
-        return px;
+        return m;
       }
   }
-  auto px = rasterize(svg, job.w, job.h);
+  m.pixels = rasterize(svg, job.w, job.h);
+  m.rasterized = m.pixels != nullptr;
   ++rasterized_;
-  if (px && disk_) disk_->write(hash, job.frame, job.w, job.h, *px);
-  return keep ? std::move(px) : nullptr;
+  return m;
 }
 
 void PictureRasterizer::request(const PictureJob& job, int priority, bool keep) {
@@ -337,20 +425,36 @@ void PictureRasterizer::request(const PictureJob& job, int priority, bool keep) 
 }
 
 void PictureRasterizer::work(Job job) {
-  std::unique_ptr<Pixels> px = make(job.what, job.keep);
-  std::unique_lock<std::mutex> lock(mutex_);
-  auto r = running_.find(job.what.key);
-  if (r != running_.end() && r->second && !job.keep) {
-    // Wanted on screen while it ran only for the disk: fetched back from there.
-    lock.unlock();
-    px = make(job.what, true);
-    lock.lock();
-    r = running_.find(job.what.key);
+  Made m = make(job.what, job.keep);
+  Pixels for_disk;
+  if (m.rasterized && disk_) {
+    for_disk.w = m.pixels->w;
+    for_disk.h = m.pixels->h;
+    for_disk.opaque = m.pixels->opaque;
+    for_disk.data = m.pixels->data;
   }
-  bool keep = r != running_.end() && r->second;
-  if (r != running_.end()) running_.erase(r);
-  if (keep && !stop_) finished_[job.what.key] = Finished{std::move(px), ++order_};
-  finished_cv_.notify_all();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto r = running_.find(job.what.key);
+    if (r != running_.end() && r->second && !m.pixels) {
+      // Wanted on screen while it ran only for the disk, which had it: fetched back from there.
+      lock.unlock();
+      m = make(job.what, true);
+      lock.lock();
+      r = running_.find(job.what.key);
+    }
+    bool keep = r != running_.end() && r->second;
+    if (r != running_.end()) running_.erase(r);
+    if (keep && !stop_) finished_[job.what.key] = Finished{std::move(m.pixels), ++order_};
+    if (for_disk.data) ++writing_;
+    finished_cv_.notify_all();
+  }
+  // Written after the frame that waits for it has it.
+  if (for_disk.data) {
+    disk_->write(m.svg_hash, job.what.frame, job.what.w, job.what.h, for_disk);
+    std::lock_guard<std::mutex> lock(mutex_);
+    --writing_;
+  }
 }
 
 void PictureRasterizer::run() {
@@ -439,7 +543,7 @@ void PictureRasterizer::drop_pending() {
 
 bool PictureRasterizer::idle() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return queue_.empty() && running_.empty() && finished_.empty();
+  return queue_.empty() && running_.empty() && finished_.empty() && writing_ == 0;
 }
 
 // ---- the plan -------------------------------------------------------------------------------

@@ -28,7 +28,7 @@ struct Pixels {
   int w = 0, h = 0;
   bool opaque = false;
   bool from_disk = false;  // read back, not rasterized
-  std::unique_ptr<uint32_t[]> data;
+  std::shared_ptr<uint32_t[]> data;  // shared while the disk copy is written
   size_t bytes() const { return size_t(w) * size_t(h) * 4; }
 };
 
@@ -100,7 +100,7 @@ class PictureRasterizer {
   std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> take_finished(size_t max_bytes);
   bool known(const std::string& key);  // queued, running or finished
   void drop_pending();                 // forgets every queued and finished job
-  bool idle();
+  bool idle();  // nothing queued, made, waiting to be taken or being written
 
   PictureDiskCache* disk() const { return disk_; }
   int rasterized() const { return rasterized_; }  // SVGs rasterized so far
@@ -119,9 +119,14 @@ class PictureRasterizer {
     std::unique_ptr<Pixels> pixels;
     uint64_t order = 0;
   };
+  struct Made {
+    std::unique_ptr<Pixels> pixels;
+    uint64_t svg_hash = 0;
+    bool rasterized = false;  // new: to be written to the disk cache
+  };
   void run();
-  void work(Job job);  // makes it, then files the result; called without the lock
-  std::unique_ptr<Pixels> make(const PictureJob& job, bool keep);
+  void work(Job job);  // makes it, files the result, then writes it to disk; without the lock
+  Made make(const PictureJob& job, bool keep);
   uint64_t svg_hash(const std::string& file, std::string& bytes);
 
   PictureDiskCache* disk_;
@@ -131,7 +136,7 @@ class PictureRasterizer {
   std::unordered_map<std::string, bool> running_;  // key -> keep
   std::unordered_map<std::string, Finished> finished_;
   uint64_t order_ = 0;
-  uint64_t epoch_ = 0;  // drop_pending() starts a new one: older results are thrown away
+  int writing_ = 0;  // disk copies being written
   bool stop_ = false;
   std::atomic<int> rasterized_{0}, from_disk_{0};
   std::vector<std::thread> threads_;

@@ -207,7 +207,7 @@ void SdlCanvas::save_plan() {
 
 void SdlCanvas::set_screen(const std::string& screen) {
   if (screen == screen_) return;
-  plan_.moved(screen_, screen);
+  plan_.moved(screen_.empty() ? kStartScreen : screen_, screen);
   screen_ = screen;
   ++screen_serial_;
   plan_ahead();
@@ -240,21 +240,38 @@ void SdlCanvas::plan_ahead() {
       for (const auto& u : plan_.uses(second)) want(u, kSecondRingPriority, false);
 }
 
-void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scaled) {
+void SdlCanvas::ask_for_everything(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                                   const std::vector<std::pair<std::string, double>>& scaled) {
   auto ask = [&](const std::string& name, const PictureInfo& info, double sc) {
     for (size_t f = 0; f < info.frame_files.size(); ++f) {
       PictureJob job;
-      if (picture_job(pictures_, scale_, name, int(f), sc, sc, job) && !pictures_cache_.count(job.key))
-        rasterizer_->request(job, kEverythingPriority, false);
+      if (picture_job(pictures, scale, name, int(f), sc, sc, job)) rasterizer.request(job, kEverythingPriority, false);
     }
   };
-  // The biggest first: the small ones can be made in a frame's time when they are wanted.
+  // The biggest first: the backgrounds take longest, and the small ones can be made in a
+  // frame's time when they are wanted.
   std::vector<std::pair<double, std::string>> order;
-  for (const auto& [name, info] : pictures_.all()) order.emplace_back(-info.width * info.height, name);
+  for (const auto& [name, info] : pictures.all()) order.emplace_back(-info.width * info.height, name);
   std::sort(order.begin(), order.end());
-  for (const auto& [area, name] : order) ask(name, *pictures_.find(name), 1.0);
+  for (const auto& [area, name] : order) ask(name, *pictures.find(name), 1.0);
   for (const auto& [name, sc] : scaled)
-    if (const PictureInfo* info = pictures_.find(name)) ask(name, *info, sc);
+    if (const PictureInfo* info = pictures.find(name)) ask(name, *info, sc);
+}
+
+bool SdlCanvas::ask_for_start(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                              const ScreenPlan& plan) {
+  std::vector<std::string> first = plan.next_screens(kStartScreen);
+  if (first.empty() || plan.uses(first[0]).empty()) return false;
+  for (const auto& u : plan.uses(first[0])) {
+    PictureJob job;
+    if (picture_job(pictures, scale, u.name, u.frame, u.scale_x, u.scale_y, job))
+      rasterizer.request(job, kNowPriority, true);
+  }
+  return true;
+}
+
+void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scaled) {
+  ask_for_everything(*rasterizer_, pictures_, scale_, scaled);
 }
 
 void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead) {
@@ -313,6 +330,8 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
     rasterizer_->request(job, kNowPriority, true);
     missing.push_back(job.key);
   }
+  // The texts are made while the workers make the pictures.
+  make_texts(frame);
   const bool forever = deadline == Clock::time_point::max();
   bool ready = true;
   for (const auto& key : missing) {
@@ -470,20 +489,40 @@ void SdlCanvas::trim_text_cache() {
   }
 }
 
-void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
-                     double alpha) {
-  if (alpha <= 0 || text.empty()) return;
-  int px = std::max(1, int(std::lround(fonts_.table().face(font).size * scale_)));
-  double line_h = metrics_.line_height(font);
+namespace {
+// Calls f(index, line) for each line of a text ("#" breaks lines) that is not empty.
+template <class F>
+void each_line(std::string_view text, F f) {
   size_t start = 0;
   int index = 0;
-  clear_if_pending();
   while (start <= text.size()) {
     size_t hash = text.find('#', start);
     std::string_view line = text.substr(start, hash == std::string_view::npos ? text.npos : hash - start);
     // "# " is how the banks break lines: the blank after the break is not indentation.
     if (index > 0 && !line.empty() && line.front() == ' ') line.remove_prefix(1);
-    if (!line.empty()) {
+    if (!line.empty()) f(index, line);
+    if (hash == std::string_view::npos) break;
+    start = hash + 1;
+    ++index;
+  }
+}
+}  // namespace
+
+void SdlCanvas::make_texts(const DrawList& frame) {
+  for (const auto& c : frame.commands()) {
+    if (c.kind != DrawCommand::Text || c.alpha <= 0) continue;
+    int px = std::max(1, int(std::lround(fonts_.table().face(c.name).size * scale_)));
+    each_line(c.text, [&](int, std::string_view line) { text_texture(c.name, px, line); });
+  }
+}
+
+void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
+                     double alpha) {
+  if (alpha <= 0 || text.empty()) return;
+  int px = std::max(1, int(std::lround(fonts_.table().face(font).size * scale_)));
+  double line_h = metrics_.line_height(font);
+  clear_if_pending();
+  each_line(text, [&](int index, std::string_view line) {
       if (Texture* t = text_texture(font, px, line)) {
         double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
         // whole pixels keep the glyphs sharp
@@ -492,11 +531,7 @@ void SdlCanvas::text(std::string_view font, double x, double y, std::string_view
         SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
         SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
       }
-    }
-    if (hash == std::string_view::npos) break;
-    start = hash + 1;
-    ++index;
-  }
+  });
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Color color) {

@@ -139,6 +139,16 @@ class SdlCanvas : public Canvas {
   // The picture job for a picture drawn at (scale_x, scale_y) with the output at `scale`.
   static bool picture_job(const PictureCatalog& pictures, double scale, const std::string& name, int frame,
                           double scale_x, double scale_y, PictureJob& job);
+  // What prewarm() asks for, asked of `rasterizer` for an output at `scale` (before a canvas
+  // exists).
+  static void ask_for_everything(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                                 const std::vector<std::pair<std::string, double>>& scaled);
+  // Asks `rasterizer` for the pictures of the screen the game started on last time, as
+  // `plan` remembers it; false when it remembers none.
+  static bool ask_for_start(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
+                            const ScreenPlan& plan);
+  // What the plan calls the start, before any screen is shown.
+  static constexpr const char* kStartScreen = "-";
   // Asks `rasterizer` for the pictures of the elements standing (before a canvas exists).
   static void ask_for_elements(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
                                const std::vector<std::unique_ptr<Element>>& elements);
@@ -158,6 +168,7 @@ class SdlCanvas : public Canvas {
   void evict_pictures();
   void plan_ahead();
   Texture* text_texture(std::string_view font, int px, std::string_view line);
+  void make_texts(const DrawList& frame);
   Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line);
   void trim_text_cache();
   void clear_if_pending();

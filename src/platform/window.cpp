@@ -176,15 +176,24 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   std::filesystem::create_directories(data_dir, ec);
 
   Impl& m = *impl_;
-  // The pictures are the dearest part of the start: the workers start on them first (read
-  // back from the cache folder when an earlier run made them), and the rest of the start-up
-  // runs beside them.
+  // The pictures are the dearest part of the start: the workers start on them at once (those
+  // the last start showed first, read back from the cache folder; on the first start ever,
+  // every picture, biggest first), and the rest of the start-up runs beside them. The menu's
+  // own pictures go ahead of everything once it is laid out.
   // With a data folder of its own, a run keeps its pictures there too.
   m.disk = std::make_unique<PictureDiskCache>(options.data_dir.empty()
                                                   ? PictureDiskCache::default_dir()
                                                   : (std::filesystem::path(data_dir) / "pictures").string());
   m.rasterizer = std::make_unique<PictureRasterizer>(m.disk.get(), PictureRasterizer::default_threads());
   m.assets = std::make_unique<GameAssets>(asset_dir);
+  int pw = 0, ph = 0;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  const double scale = std::min(double(pw) / kRoomWidth, double(ph) / kRoomHeight);
+  const std::string plan_file = (std::filesystem::path(m.disk->dir()) / "screens.txt").string();
+  ScreenPlan plan;
+  if (!m.disk->usable() || !plan.load(plan_file) ||
+      !SdlCanvas::ask_for_start(*m.rasterizer, m.assets->pictures(), scale, plan))
+    SdlCanvas::ask_for_everything(*m.rasterizer, m.assets->pictures(), scale, m.assets->scaled_pictures());
   m.fonts = std::make_unique<FontCache>(m.assets->font_dir(), m.assets->fonts());
   m.metrics = std::make_unique<TtfMetrics>(*m.fonts);
   m.dialogs = std::make_unique<WindowDialogs>(*this);
@@ -198,10 +207,7 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
   m.session->start();
-  int pw = 0, ph = 0;
-  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
-  SdlCanvas::ask_for_elements(*m.rasterizer, m.assets->pictures(),
-                              std::min(double(pw) / kRoomWidth, double(ph) / kRoomHeight), world().elements());
+  SdlCanvas::ask_for_elements(*m.rasterizer, m.assets->pictures(), scale, world().elements());
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -212,7 +218,7 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics, m.assets->bars_color(),
                                         m.rasterizer.get());
   canvas_->set_output_format(SDL_GetWindowPixelFormat(window_));
-  if (m.disk->usable()) canvas_->use_plan((std::filesystem::path(m.disk->dir()) / "screens.txt").string());
+  if (m.disk->usable()) canvas_->use_plan(plan_file);
   return true;
 }
 

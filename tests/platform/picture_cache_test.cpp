@@ -1,6 +1,7 @@
 // Pictures made once: the disk cache reads back only what it wrote, the workers never make a
 // picture twice, and the plan of screens survives a run.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,15 +123,17 @@ TEST(PictureDiskCache, BrokenOrForeignFilesAreIgnoredAndRewritten) {
     c.damage(bytes);
     spit(files[0].string(), bytes);
 
-    lq::PictureRasterizer second(&disk, 1);
-    second.request(job, 0, true);
-    ASSERT_TRUE(second.wait(job.key, lq::PictureRasterizer::Clock::time_point::max(), false));
     std::unique_ptr<lq::Pixels> px;
-    ASSERT_TRUE(second.take(job.key, px));
-    ASSERT_NE(px, nullptr);
-    EXPECT_FALSE(px->from_disk);
-    EXPECT_EQ(second.rasterized(), 1) << "made anew";
-    EXPECT_EQ(disk.rejected(), 1);
+    {
+      lq::PictureRasterizer second(&disk, 1);
+      second.request(job, 0, true);
+      ASSERT_TRUE(second.wait(job.key, lq::PictureRasterizer::Clock::time_point::max(), false));
+      ASSERT_TRUE(second.take(job.key, px));
+      ASSERT_NE(px, nullptr);
+      EXPECT_FALSE(px->from_disk);
+      EXPECT_EQ(second.rasterized(), 1) << "made anew";
+      EXPECT_EQ(disk.rejected(), 1);
+    }  // its disk copy is written by the time it is gone
     EXPECT_NE(slurp(files[0].string()), bytes) << "and written anew";
 
     lq::PictureRasterizer third(&disk, 1);
@@ -182,6 +185,46 @@ TEST(PictureRasterizer, UrgentJobsRunFirst) {
   for (const auto& j : ahead)
     if (rasterizer.take(j.key, px)) ++before;
   EXPECT_LE(before, 1) << "at most the one already running when it was asked for";
+}
+
+// A full-screen picture is rasterized in bands on several threads; put together, it is the
+// picture rasterized whole: to a colour level but for a few edge pixels a shade off, seams
+// included.
+TEST(PictureRasterizer, BandsPutTogetherAreThePictureWhole) {
+  for (const char* name : {"s_bg_menu", "s_popup"}) {
+    SCOPED_TRACE(name);
+    const std::string file = (fs::path(kAssets) / (std::string(name) + ".svg")).string();
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, 1920, 1080);
+    SDL_RWclose(rw);
+    ASSERT_NE(whole, nullptr);
+    SDL_Surface* abgr = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(whole);
+    lq::PictureRasterizer rasterizer(nullptr, 1);
+    lq::PictureJob job = job_of(name, abgr->w, abgr->h);
+    rasterizer.request(job, 0, true);
+    ASSERT_TRUE(rasterizer.wait(job.key, lq::PictureRasterizer::Clock::time_point::max(), true));
+    std::unique_ptr<lq::Pixels> px;
+    ASSERT_TRUE(rasterizer.take(job.key, px));
+    ASSERT_NE(px, nullptr);
+    ASSERT_EQ(px->w, abgr->w);
+    ASSERT_LE(std::abs(px->h - abgr->h), 1);
+    int worst = 0, off = 0;
+    for (int y = 0; y < std::min(px->h, abgr->h); ++y)
+      for (int x = 0; x < px->w; ++x) {
+        uint32_t a = px->data[size_t(y) * size_t(px->w) + size_t(x)];
+        uint32_t b = static_cast<uint32_t*>(abgr->pixels)[y * abgr->pitch / 4 + x];
+        if ((a >> 24) == 0 && (b >> 24) == 0) continue;  // no colour where nothing shows
+        int d = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+          d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        worst = std::max(worst, d);
+        off += d > 2;
+      }
+    EXPECT_LE(worst, 16);
+    EXPECT_LT(off, px->w * px->h / 10000) << "pixels more than two levels off";
+    SDL_FreeSurface(abgr);
+  }
 }
 
 TEST(ScreenPlan, ReadsBackWhatItLearnedAndRefusesGarbage) {
