@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/dump.h"
 #include "content/portrait_bank.h"
 
@@ -56,6 +58,121 @@ TEST(PortraitBank, NamesHaveTheirForm) {
       {"A. Chekhov", false},    {"", false},                   {"А. Че#хов", false},
   };
   for (const auto& c : cases) EXPECT_EQ(writer_name(c.name), c.ok) << c.name;
+}
+
+std::vector<std::u32string> words_of(const std::string& s) {
+  std::vector<std::u32string> out{U""};
+  for (char32_t c : decode(s)) {
+    if (c == U' ')
+      out.push_back(U"");
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+// A capital and small letters; a hyphenated surname takes a capital after the hyphen.
+bool capitalised(const std::u32string& w) {
+  if (w.size() < 2 || !upper(w[0])) return false;
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (w[i] == U'-' && i + 2 < w.size() && upper(w[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (!lower(w[i])) return false;
+  }
+  return true;
+}
+
+// The pen names readers know in two words.
+const std::set<std::string> kPenNames = {"Фёдор Сологуб",  "Максим Горький",  "Надежда Тэффи",
+                                         "Андрей Белый",   "Александр Грин",  "Велимир Хлебников",
+                                         "Игорь Северянин", "Илья Ильф",      "Даниил Хармс"};
+
+// "Имя Отчество Фамилия", or a pen name of two words.
+bool full_name_form(const std::string& s) {
+  auto w = words_of(s);
+  if (w.size() != 3 && !(w.size() == 2 && kPenNames.count(s))) return false;
+  for (const auto& word : w)
+    if (!capitalised(word)) return false;
+  return true;
+}
+
+// The full name is the writer the buttons name "И. Фамилия": the same surname and initial.
+bool same_writer(const std::string& full, const std::string& button) {
+  auto f = words_of(full), b = words_of(button);
+  return b.size() == 2 && f.size() >= 2 && b.back() == f.back() && b[0] == std::u32string{f[0][0], U'.'};
+}
+
+bool digits(const std::u32string& u, size_t from, size_t n) {
+  for (size_t i = from; i < from + n; ++i)
+    if (i >= u.size() || u[i] < U'0' || u[i] > U'9') return false;
+  return true;
+}
+
+// "1860–1904": birth and death, an en dash between, a life of 20 to 100 years.
+bool years_form(const std::string& s) {
+  std::u32string u = decode(s);
+  if (u.size() != 9 || !digits(u, 0, 4) || u[4] != U'–' || !digits(u, 5, 4)) return false;
+  int born = std::stoi(s.substr(0, 4)), died = std::stoi(s.substr(s.size() - 4));
+  return born >= 1700 && died - born >= 20 && died - born <= 100;
+}
+
+// One short line: at most 40 characters, titles in «» that open and close in turn, no blank
+// at either end.
+bool known_for_form(const std::string& s) {
+  std::u32string u = decode(s);
+  if (u.empty() || u.size() > 40 || u.front() == U' ' || u.back() == U' ') return false;
+  int titles = 0;
+  bool open = false;
+  for (char32_t c : u) {
+    if (c == U'«') {
+      if (open) return false;
+      open = true;
+    } else if (c == U'»') {
+      if (!open) return false;
+      open = false;
+      ++titles;
+    }
+  }
+  return !open && titles >= 1;
+}
+
+TEST(PortraitBank, SourceFormsHaveTheirCases) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  for (const auto& c : std::vector<Case>{{"1860–1904", true},   {"1711–1765", true},
+                                         {"1860-1904", false},  {"1860—1904", false},
+                                         {"1860 – 1904", false}, {"1904–1860", false},
+                                         {"1860–1870", false},  {"1800–1910", false},
+                                         {"186–1904", false},   {"1860–", false},
+                                         {"", false}})
+    EXPECT_EQ(years_form(c.text), c.ok) << c.text;
+  for (const auto& c : std::vector<Case>{{"Антон Павлович Чехов", true},
+                                         {"Михаил Евграфович Салтыков-Щедрин", true},
+                                         {"Максим Горький", true},
+                                         {"Антон Чехов", false},
+                                         {"А. П. Чехов", false},
+                                         {"антон Павлович Чехов", false},
+                                         {"Максим Горький (Алексей Максимович Пешков)", false},
+                                         {"", false}})
+    EXPECT_EQ(full_name_form(c.text), c.ok) << c.text;
+  for (const auto& c : std::vector<Case>{{"«Вишнёвый сад», «Палата № 6»", true},
+                                         {"басни «Квартет»", true},
+                                         {"«Горе от ума»", true},
+                                         {"Вишнёвый сад", false},
+                                         {"«Вишнёвый сад", false},
+                                         {"«Вишнёвый «сад»»", false},
+                                         {"«Вишнёвый сад» ", false},
+                                         {"«Вишнёвый сад», «Палата № 6», «Дама с собачкой»", false},
+                                         {"", false}})
+    EXPECT_EQ(known_for_form(c.text), c.ok) << c.text;
+  EXPECT_TRUE(same_writer("Антон Павлович Чехов", "А. Чехов"));
+  EXPECT_TRUE(same_writer("Андрей Белый", "А. Белый"));
+  EXPECT_FALSE(same_writer("Лев Николаевич Толстой", "А. Толстой"));
+  EXPECT_FALSE(same_writer("Антон Павлович Чехов", "А. Чехова"));
 }
 
 int level_count(int level) { return level == 15 ? 4 : 5; }
@@ -216,9 +333,67 @@ TEST(PortraitBank, EveryKindIsOnceInTheWritersTable) {
   EXPECT_EQ(lq::portrait_kind("o_por_nobody"), nullptr);
 }
 
+// Every writer carries the source line the verdict shows: full name, years, what they are read
+// for; name and years agree with the facts table the portrait was drawn from.
+TEST(PortraitBank, EveryWriterNamesTheirSource) {
+  auto rows = writers_table();
+  auto kinds = lq::portrait_kinds();
+  ASSERT_EQ(kinds.size(), rows.size());
+  std::map<std::string, const lq::PortraitKind*> by_name;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const lq::PortraitKind& k = kinds[i];
+    SCOPED_TRACE(k.kind);
+    ASSERT_EQ(rows[i].size(), 4u);
+    EXPECT_TRUE(full_name_form(k.full_name)) << k.full_name;
+    EXPECT_TRUE(same_writer(k.full_name, k.name)) << k.full_name << " / " << k.name;
+    // The table gives a pen name with the real one after it: "Максим Горький (Алексей …)".
+    std::string table_name = rows[i][2].substr(0, rows[i][2].find(" ("));
+    auto ours = words_of(k.full_name), theirs = words_of(table_name);
+    EXPECT_TRUE(ours.front() == theirs.front() && ours.back() == theirs.back()) << table_name;
+    EXPECT_TRUE(years_form(k.years)) << k.years;
+    EXPECT_EQ(std::string(k.years), rows[i][3]);
+    EXPECT_TRUE(known_for_form(k.known_for)) << k.known_for;
+    // Two portraits of one writer say the same of him.
+    auto [it, fresh] = by_name.emplace(k.name, &k);
+    if (!fresh) {
+      EXPECT_STREQ(it->second->full_name, k.full_name);
+      EXPECT_STREQ(it->second->years, k.years);
+    }
+  }
+  EXPECT_EQ(by_name.size(), 86u);
+}
+
 TEST(PortraitBank, EveryPortraitHasPicture) {
   for (const auto& k : lq::portrait_kinds())
     EXPECT_TRUE(fs::exists(fs::path(LITQUIZ_SOURCE_ASSETS) / (std::string(k.picture) + ".svg"))) << k.picture;
+}
+
+// The dump's portrait section is the bank, each item with the writer its portrait shows.
+TEST(ContentDump, PortraitSectionIsTheBank) {
+  auto doc = nlohmann::json::parse(lq::dump_content_json());
+  const auto& levels = doc.at("portrait");
+  const auto bank = lq::portrait_bank();
+  ASSERT_EQ(levels.size(), bank.size());
+  for (size_t l = 0; l < bank.size(); ++l) {
+    SCOPED_TRACE(bank[l].screen);
+    EXPECT_EQ(levels[l].at("level").get<int>(), bank[l].level);
+    const auto& items = levels[l].at("items");
+    ASSERT_EQ(items.size(), bank[l].items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const lq::PortraitItem& want = bank[l].items[i];
+      const lq::PortraitKind* writer = lq::portrait_kind(want.portrait);
+      ASSERT_NE(writer, nullptr);
+      EXPECT_EQ(items[i].at("portrait").get<std::string>(), want.portrait);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(items[i].at("choices")[k].get<std::string>(), want.choices[k]);
+        EXPECT_EQ(items[i].at("fifty")[k].get<std::string>(), want.fifty[k]);
+      }
+      EXPECT_EQ(items[i].at("correct").get<int>(), want.correct);
+      EXPECT_EQ(items[i].at("full_name").get<std::string>(), writer->full_name);
+      EXPECT_EQ(items[i].at("years").get<std::string>(), writer->years);
+      EXPECT_EQ(items[i].at("known_for").get<std::string>(), writer->known_for);
+    }
+  }
 }
 
 TEST(ContentDump, ListsEveryPortraitLevelInItsForm) {
