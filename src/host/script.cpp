@@ -1,6 +1,6 @@
 // The scenario scripts: the real game loop driven by a script of player actions and
 // checks, frame by frame, with no window. The language is written up in
-// tests/scenarios/README.md.
+// docs/scenario-language.md; keep the two in step.
 #include "host/script.h"
 
 #include <algorithm>
