@@ -46,6 +46,7 @@ nlohmann::ordered_json typed_json() {
       it["text"] = item.text;
       it["true_text"] = item.true_text;
       it["true_text2"] = item.true_text2;
+      it["note"] = item.note ? item.note : "";
       items.push_back(std::move(it));
     }
     nlohmann::ordered_json l;
