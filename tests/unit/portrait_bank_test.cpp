@@ -33,18 +33,23 @@ std::u32string decode(const std::string& s) {
 bool upper(char32_t c) { return (c >= 0x410 && c <= 0x42F) || c == 0x401; }
 bool lower(char32_t c) { return (c >= 0x430 && c <= 0x44F) || c == 0x451; }
 
-// "И. Фамилия", the surname capitalised, a hyphenated one capitalised after the hyphen too.
-bool writer_name(const std::string& s) {
-  std::u32string u = decode(s);
-  if (u.size() < 5 || !upper(u[0]) || u[1] != U'.' || u[2] != U' ' || !upper(u[3])) return false;
-  for (size_t i = 4; i < u.size(); ++i) {
-    if (u[i] == U'-' && i + 2 < u.size() && upper(u[i + 1])) {
+// A capital and small letters; a hyphenated surname takes a capital after the hyphen.
+bool capitalised(const std::u32string& w) {
+  if (w.size() < 2 || !upper(w[0])) return false;
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (w[i] == U'-' && i + 2 < w.size() && upper(w[i + 1])) {
       ++i;
       continue;
     }
-    if (!lower(u[i])) return false;
+    if (!lower(w[i])) return false;
   }
   return true;
+}
+
+// "И. Фамилия": an initial, a full stop, a blank, the surname capitalised.
+bool writer_name(const std::string& s) {
+  std::u32string u = decode(s);
+  return u.size() >= 5 && upper(u[0]) && u[1] == U'.' && u[2] == U' ' && capitalised(u.substr(3));
 }
 
 TEST(PortraitBank, NamesHaveTheirForm) {
@@ -69,19 +74,6 @@ std::vector<std::u32string> words_of(const std::string& s) {
       out.back() += c;
   }
   return out;
-}
-
-// A capital and small letters; a hyphenated surname takes a capital after the hyphen.
-bool capitalised(const std::u32string& w) {
-  if (w.size() < 2 || !upper(w[0])) return false;
-  for (size_t i = 1; i < w.size(); ++i) {
-    if (w[i] == U'-' && i + 2 < w.size() && upper(w[i + 1])) {
-      ++i;
-      continue;
-    }
-    if (!lower(w[i])) return false;
-  }
-  return true;
 }
 
 // The pen names readers know in two words.
