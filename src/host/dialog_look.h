@@ -13,7 +13,11 @@ struct DialogLook {
   static constexpr double kButtonsY = kRoomHeight / 2.0 + 86;
   static constexpr double kYesX = kRoomWidth / 2.0 - 130, kNoX = kRoomWidth / 2.0 + 130;
   static constexpr double kOkX = kRoomWidth / 2.0;
-  static bool on_button(Point p, double bx) { return std::abs(p.x - bx) < 100 && std::abs(p.y - kButtonsY) < 32; }
+  // A button answers over its whole picture (s_dialog_btn, 220 x 72: a finger high on a phone).
+  static constexpr double kButtonHalfWidth = 110, kButtonHalfHeight = 36;
+  static bool on_button(Point p, double bx) {
+    return std::abs(p.x - bx) < kButtonHalfWidth && std::abs(p.y - kButtonsY) < kButtonHalfHeight;
+  }
   static void draw(Canvas& canvas, const std::string& text, bool question);
 };
 

@@ -5,6 +5,7 @@
 #include "levels/unlock_files.h"
 #include "runtime/world.h"
 #include "shell/settings.h"
+#include "shell/style.h"
 
 namespace lq {
 
@@ -71,7 +72,11 @@ void LevelButton::on_create(World&) {
 
 void LevelButton::on_click(World& world) {
   // A hidden button stands where other screens have their own things: it ignores clicks.
-  if (flag != 1 || !visible) return;
+  if (!visible) return;
+  if (flag != 1) {
+    show_locked_note(world, level - 1);
+    return;
+  }
   world.play_sound("tap");
   world.goto_screen(level_screen(mode, level));
 }
@@ -98,9 +103,20 @@ void LevelButton::on_screen_start(World& world) {
   on_step(world);
 }
 
-void LevelButton::on_draw(World&, Canvas& canvas) {
+void LevelButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   if (has_ribbon(mode, level)) canvas.picture("s_lentochka", 0, x, y, scale_x, scale_y, alpha);
+  if (flag == 1 && done(world)) draw_done_seal(canvas, *this);
+}
+
+bool LevelButton::done(World& world) {
+  if (level >= 18) return false;  // the last level opens nothing
+  if (!next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
+  return next_ && next_->flag == 1;
+}
+
+void draw_done_seal(Canvas& canvas, const Element& tile) {
+  canvas.picture("s_done", 0, tile.x, tile.y, tile.scale_x, tile.scale_y, tile.alpha);
 }
 
 void LevelButton::own_fields(ElementFields& f) const {
@@ -111,6 +127,41 @@ void LevelButton::own_fields(ElementFields& f) const {
 void LevelOneButton::on_click(World& world) {
   world.play_sound("tap");
   world.goto_screen(level_screen(mode, 1));
+}
+
+void LevelOneButton::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  if (auto* next = world.find<LevelButton>(level_button_kind(mode, 2)); next && next->flag == 1)
+    draw_done_seal(canvas, *this);
+}
+
+namespace {
+constexpr double kNoteX = kRoomWidth / 2.0, kNoteY = 117;  // under the heading, over the first row
+constexpr double kNoteSeconds = 2.0;
+}  // namespace
+
+void o_locknote::on_create(World&) {
+  picture = "s_slip";
+  x = kNoteX;
+  y = kNoteY;
+  layer = 30;
+  set_timer(kNoteSeconds);
+}
+
+void o_locknote::on_timer(World& world) { world.remove(this); }
+
+void o_locknote::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  double h = world.metrics().line_height("f_pod2");
+  canvas.text("f_pod2", x, y - h / 2, "Сначала пройдите уровень " + std::to_string(level), Align::Center,
+              colors::kInk, alpha);
+}
+
+void o_locknote::own_fields(ElementFields& f) const { f.push_back(field<Element>("level", &o_locknote::level)); }
+
+void show_locked_note(World& world, int level) {
+  world.remove_all("o_locknote");
+  if (auto* note = world.create<o_locknote>("o_locknote")) note->level = level;
 }
 
 void create_level_buttons(World& world) {
@@ -150,6 +201,7 @@ void register_level_kinds(Registry& registry) {
       });
     registry.add<GridMarker>(grid_info(mode).marker);
   }
+  registry.add<o_locknote>("o_locknote");
 }
 
 }  // namespace lq

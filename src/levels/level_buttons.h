@@ -27,6 +27,11 @@ std::string unlock_flag_name(Mode mode, int level);  // closed6, vclosed6, vvclo
 bool parse_level_screen(const std::string& screen, Mode& mode, int& level);
 void grid_position(int level, double& x, double& y);
 
+struct LevelButton;
+
+// A level counts as done once the level after it is open: its tile wears a seal for it.
+void draw_done_seal(Canvas& canvas, const Element& tile);
+
 // A level button of levels 2..18, created once a run and kept across screens.
 struct LevelButton : Element {
   Mode mode = Mode::Poem;
@@ -43,6 +48,11 @@ struct LevelButton : Element {
   void on_screen_start(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
+  // Whether this level is done: the next one is open.
+  bool done(World& world);
+
+ private:
+  LevelButton* next_ = nullptr;  // the next level's button (long-lived too), found once
 };
 
 // Level 1 of a grid: always open.
@@ -50,7 +60,20 @@ struct LevelOneButton : Element {
   Mode mode = Mode::Poem;
   void on_create(World&) override { picture = "s_1"; }
   void on_click(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
 };
+
+// A tap on a locked tile says which level opens it, on a slip between the heading and the
+// tiles, for a moment; a later tap puts its own slip in its place.
+struct o_locknote : Element {
+  int level = 0;  // "Сначала пройдите уровень N"
+  void on_create(World& world) override;
+  void on_timer(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+// Shows the slip for `level`, the one to finish first.
+void show_locked_note(World& world, int level);
 
 // A grid's marker: its presence shows the grid's buttons.
 struct GridMarker : Element {};

@@ -154,8 +154,9 @@ void o_house_ads::on_draw(World& world, Canvas& c) {
 
   const Invitation& inv = invitation(house->banner().number - 1);
   const double inner = b - t - 2 * rim;
-  double card_scale = inner / 260;  // the mode cards are 300 x 260
-  double card_w = 300 * card_scale;
+  const PictureInfo* card = world.pictures().find(inv.picture);
+  double card_scale = inner / (card ? card->height : 260);
+  double card_w = (card ? card->width : 320) * card_scale;
   double text_left = l + inset + card_w + inset, text_right = r - 2 * inset;
   TextMetrics& m = world.metrics();
   for (const char* font : {"f_card", "f_small"}) {

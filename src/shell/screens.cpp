@@ -28,6 +28,7 @@ void menu(World& w) {
   w.create("o_eng", 652, 168)->picture = "s_coin";
   auto* count = w.create<MoneyDisplay>("o_money", 652, 168);
   count->coin = 0;
+  count->picture.clear();  // no plate: the figures stand under the game's name
   add_banner(w);
 }
 

@@ -34,10 +34,18 @@ void TextElement::on_draw(World&, Canvas& canvas) {
 void TextElement::own_fields(ElementFields& f) const { f.push_back(field<Element>("text", &TextElement::text)); }
 
 void MoneyDisplay::on_draw(World& world, Canvas& canvas) {
-  if (coin) canvas.picture("s_coin", 0, x, y, 1, 1, alpha);
   std::string text = std::to_string(global(world).money);
   double h = world.metrics().line_height("f_shop");
-  canvas.text("f_shop", x + 28, y - h / 2, text, Align::Left, colors::kInk, alpha);
+  if (!coin) {
+    canvas.text("f_shop", x + 28, y - h / 2, text, Align::Left, colors::kInk, alpha);
+    return;
+  }
+  // The coin at the plate's left end, the figures centred in the rest of it.
+  constexpr double kHalfWidth = 92, kCoinInset = 28, kFiguresFrom = 52;
+  draw_self(canvas);
+  canvas.picture("s_coin", 0, x - kHalfWidth + kCoinInset, y, 1, 1, alpha);
+  double from = x - kHalfWidth + kFiguresFrom, to = x + kHalfWidth - 8;
+  canvas.text("f_shop", (from + to) / 2, y - h / 2, text, Align::Center, colors::kInk, alpha);
 }
 
 void BackButton::on_click(World& world) {
@@ -64,7 +72,9 @@ TextElement* text(World& w, const char* kind, double x, double y, const std::str
   return t;
 }
 
-void title(World& w, const std::string& s) { text(w, "o_title", kRoomWidth / 2.0, 24, s, "f_dost", colors::kInk); }
+void title(World& w, const std::string& s) {
+  text(w, "o_title", kTitleX, kTitleY, s, "f_dost", colors::kInk)->centred = 0;
+}
 
 void back(World& w, const char* to) {
   auto* b = w.create<BackButton>("o_back", kBackX, kBackY);

@@ -31,9 +31,11 @@ struct TextElement : Element {
   void own_fields(ElementFields& f) const override;
 };
 
-// The coin balance, with its coin.
+// The coin balance, with its coin, on its plate: (x, y) is the plate's middle. Six figures
+// fit on it.
 struct MoneyDisplay : Element {
-  int coin = 1;  // draws its own coin
+  int coin = 1;  // draws its own coin and plate; 0: the figures alone, from (x + 28, y)
+  void on_create(World&) override { picture = "s_purse"; }
   void on_draw(World& world, Canvas& canvas) override;
 };
 
@@ -48,12 +50,17 @@ struct BackButton : Element {
 // Building blocks of the screens' layouts, shared by every folder that lays one out.
 namespace layout {
 constexpr double kBackX = 50, kBackY = 48;  // the back arrow, top left
+// The heading starts right of the back arrow and ends before the middle of the top edge,
+// where an award's toast shows.
+constexpr double kTitleX = 110, kTitleY = 22;
+// The coin balance's plate, top right, clear of the toast.
+constexpr double kMoneyX = 898, kMoneyY = 48;
 void background(World& w, const char* picture = "s_bg");
 TextElement* text(World& w, const char* kind, double x, double y, const std::string& s, const char* font,
                   Color color);
-void title(World& w, const std::string& s);  // the screen's heading, top centre
+void title(World& w, const std::string& s);  // the screen's heading, top left
 void back(World& w, const char* to);         // a back arrow to `to`
-void money(World& w, double x = 930, double y = 48);
+void money(World& w, double x = kMoneyX, double y = kMoneyY);
 }  // namespace layout
 
 }  // namespace lq

@@ -142,8 +142,9 @@ def make_popup(path):
 
 
 def make_dialog_btn(path):
-    svg = Svg(200, 64)
-    dark_plate(svg, 3, 2, 194, 57, r=11, ornaments=True)
+    """a dialog's button, a finger high on a phone: "Да" / "Нет" / "OK" centred"""
+    svg = Svg(220, 72)
+    dark_plate(svg, 3, 2, 214, 65, r=12, ornaments=True)
     svg.save(path)
 
 
@@ -173,16 +174,22 @@ def make_back(path):
     svg.save(path)
 
 
+# A round button a finger wide on a phone: drawn on a 56-unit plan, scaled up.
+ROUND = 68
+
+
 def make_info(path):
     """info: a round dark button with a serif "i" drawn in gilt"""
     from motifs import gilt
     from svgkit import orient
-    svg = Svg(56, 56, prec=2)
+    svg = Svg(ROUND, ROUND, prec=2)
+    svg.group('scale(%s)' % svg.f(ROUND / 56))
     round_plate(svg, 28, 27, 26)
     dot = orient(ellipse_pts(28, 15.5, 3.6, 3.6, 16))
     stem = orient([(25, 22), (31, 22), (31, 36.5), (34, 37.5), (34, 39.5), (22, 39.5), (22, 37.5), (25, 36.5),
                    (25, 25.5), (22.5, 24.5), (22.5, 23)])
     gilt(svg, [dot, stem], sw=0.7, drop=1.0)
+    svg.end()
     svg.save(path)
 
 
@@ -213,6 +220,15 @@ def make_coin(path):
     svg.save(path)
 
 
+def make_purse(path):
+    """the plate the coin count sits on: a small paper card, the coin at its left end and
+    six figures after it (the game draws both)"""
+    svg = Svg(184, 52)
+    paper_card(svg, 2, 2, 180, 46, r=8, inset=5, ornaments=False, double=False, orn_size=0.6)
+    svg.save(path)
+
+
 PICTURES['s_back'] = make_back
+PICTURES['s_purse'] = make_purse
 PICTURES['s_info'] = make_info
 PICTURES['s_coin'] = make_coin

@@ -225,6 +225,19 @@ def make_hint(kind, used):
     return fn
 
 
+@picture('s_count')
+def make_count(path):
+    """how many a hint has left: a small dark red disc with a gilt rim at the hint
+    button's top right corner; the game writes the figure in paper colour (f_small)"""
+    svg = Svg(34, 34, prec=2)
+    cx, cy, r = 17, 16.5, 14.5
+    svg.circle(cx + 0.6, cy + 1.4, r, INK, fill_opacity=0.3)
+    g = svg.lin(0, cy - r, 0, cy + r, [(0, mix(RED, '#ffffff', 0.12)), (1, RED_DEEP)])
+    svg.circle(cx, cy, r, g, stroke=mix(RED_DEEP, INK, 0.4), sw=1.1)
+    svg.circle(cx, cy, r - 2.4, 'none', stroke=GOLD, sw=1.2)
+    svg.save(path)
+
+
 for _k in ('pod1', '50', 'next'):
     PICTURES['s_%s_0' % _k] = make_hint(_k, False)
     PICTURES['s_%s_1' % _k] = make_hint(_k, True)
@@ -282,9 +295,9 @@ def make_paper(path):
 @picture('s_dalee2')
 def make_dalee2(path):
     """the reveal note's close button: a raised tan slip sitting on the note; the game
-    writes "Закрыть" in ink (f_shop) centred"""
-    svg = Svg(200, 60)
-    x, y, w, h, r = 3, 2, 194, 52, 11
+    writes "Закрыть" in ink (f_shop) centred; a finger high on a phone"""
+    svg = Svg(200, 68)
+    x, y, w, h, r = 3, 2, 194, 60, 12
     soft_shadow(svg, lambda g: rrect_pts(x - g * 0.3, y + g * 0.2, w + g * 0.6, h + g * 0.2, r + g), steps=3,
                 dy=2.0, spread=1.0, op=0.12, hole=rrect_pts(x + 5, y + 5, w - 10, h - 10, r - 5))
     svg.ring(rrect_pts(x, y + 3, w, h, r), rrect_pts(x + 4, y + 4, w - 8, h - 8, r - 4), mix(PAPER_EDGE, SEPIA, 0.5))

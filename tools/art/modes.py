@@ -1,5 +1,6 @@
 """Mode cards: typed answer, quiz, poem, portrait. An engraved icon in the upper 170
-units, a calm label band at y 190..250 (the game writes the label in ink)."""
+units, a calm label band at y 190..250, x 20..300 (the game writes the label in ink). The
+icons are drawn on a 300-unit plan, centred on the card."""
 import math
 
 from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP, RED,
@@ -9,18 +10,22 @@ from glyphs import glyph_polys, question_mark
 from motifs import feather
 
 PICTURES = {}
-W, H = 300, 260
+W, H = 320, 260
+PLAN = 300  # the icons' plan, shifted to the card's middle
 
 
 def card(svg):
-    paper_card(svg, 4, 3, 292, 252, r=12, rule=SEPIA, orn_size=1.0)
+    """the card and its label band; the icon that follows is drawn on the plan"""
+    m = W / 2
+    paper_card(svg, 4, 3, W - 8, 252, r=12, rule=SEPIA, orn_size=1.0)
     # the label band: a quieter strip under a parting rule
-    svg.rect(16, 188, 268, 56, PAPER_SHADE, fill_opacity=0.45)
-    svg.line([(30, 186), (136, 186)], SEPIA, 0.9)
-    svg.line([(164, 186), (270, 186)], SEPIA, 0.9)
-    svg.poly([(150, 181), (156, 186), (150, 191), (144, 186)], fill=SEPIA)
-    svg.circle(140, 186, 1.4, SEPIA)
-    svg.circle(160, 186, 1.4, SEPIA)
+    svg.rect(16, 188, W - 32, 56, PAPER_SHADE, fill_opacity=0.45)
+    svg.line([(30, 186), (m - 14, 186)], SEPIA, 0.9)
+    svg.line([(m + 14, 186), (W - 30, 186)], SEPIA, 0.9)
+    svg.poly([(m, 181), (m + 6, 186), (m, 191), (m - 6, 186)], fill=SEPIA)
+    svg.circle(m - 10, 186, 1.4, SEPIA)
+    svg.circle(m + 10, 186, 1.4, SEPIA)
+    svg.group('translate(%s 0)' % svg.f((W - PLAN) / 2))
 
 
 def keycap(svg, x, y, w, h, letter=None, r=8):
@@ -46,6 +51,7 @@ def make_typed(path):
     keycap(svg, 214, 114, 40, 34)
     # a typing caret after the letters
     svg.rect(258, 40, 4, 56, RED)
+    svg.end()
     svg.save(path)
 
 
@@ -74,6 +80,7 @@ def make_quiz(path):
     q = question_mark(cx + 1, cy + 26, 54)
     svg.polys([tr(p, 0.8, 1.4) for p in q], fill=RED_DEEP)
     svg.polys(q, fill=PAPER_HI)
+    svg.end()
     svg.save(path)
 
 
@@ -109,6 +116,7 @@ def make_poem(path):
     feather(svg, [(178, 126), (196, 96), (220, 56), (252, 18)], 22, PAPER_HI, PAPER_EDGE, '#ffffff',
             barb_col=SEPIA, barb_op=0.55, outline=INK, outline_w=1.1, barbs=40, barb_w=0.6, shaft_w=3.6,
             vane_from=0.22, nib=True)
+    svg.end()
     svg.save(path)
 
 
@@ -162,6 +170,7 @@ def make_portrait(path):
     face = place(catmull(PROFILE[22:39], 5))
     svg.line(face, SEPIA, 1.0, stroke_opacity=0.8)
     svg.poly(inner, 'none', mix(GOLD_DEEP, INK, 0.4), 1.2)
+    svg.end()
     svg.save(path)
 
 

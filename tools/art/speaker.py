@@ -6,8 +6,9 @@ from svgkit import Svg, GOLD_HI, LOCKED, RED, RED_DEEP, INK, mix, arc, orient, t
 from chrome import round_plate
 from motifs import gilt
 
-SIZE = 56
-C = 28  # centre of the plate
+SIZE = 68  # a finger wide on a phone; drawn on a 56-unit plan, scaled up
+PLAN = 56
+C = 28  # centre of the plate on the plan
 
 
 def speaker_shape(cx, cy):
@@ -31,15 +32,18 @@ def bar(cx, cy, length, w, ang):
 
 def make_sound_on(path):
     svg = Svg(SIZE, SIZE, prec=2)
+    svg.group('scale(%s)' % svg.f(SIZE / PLAN))
     round_plate(svg, C, C - 1, 26)
     sx, sy = C - 5, C - 1
     gilt(svg, [speaker_shape(sx, sy), wave(sx + 2.5, sy, 8.5, 2.6), wave(sx + 2.5, sy, 14.5, 2.6)],
          sw=0.7, drop=1.0)
+    svg.end()
     svg.save(path)
 
 
 def make_sound_off(path):
     svg = Svg(SIZE, SIZE, prec=2)
+    svg.group('scale(%s)' % svg.f(SIZE / PLAN))
     round_plate(svg, C, C - 1, 26)
     sx, sy = C - 5, C - 1
     grey = LOCKED
@@ -48,6 +52,7 @@ def make_sound_off(path):
     cx, cy = sx + 13, sy
     cross = [bar(cx, cy, 13, 3.2, 0.785398), bar(cx, cy, 13, 3.2, -0.785398)]
     gilt(svg, cross, col=RED, hi=mix(RED, GOLD_HI, 0.45), deep=RED_DEEP, sw=0.7, drop=1.0)
+    svg.end()
     svg.save(path)
 
 

@@ -2,7 +2,7 @@
 and the ribbon overlay."""
 
 from svgkit import (Svg, PAPER, PAPER_SHADE, PAPER_EDGE, PAPER_HI, INK, SEPIA, GOLD, GOLD_HI, GOLD_DEEP,
-                    LEATHER, RED, RED_DEEP, LOCKED, mix, arc, rrect_pts, tr, soft_shadow, ellipse_pts)
+                    LEATHER, RED, RED_DEEP, GREEN, GREEN_DEEP, LOCKED, mix, arc, rrect_pts, tr, soft_shadow, ellipse_pts)
 from glyphs import number_polys
 
 PICTURES = {}
@@ -110,5 +110,28 @@ def make_lentochka(path):
     svg.save(path)
 
 
+def make_done(path):
+    """a finished level: a small green wax seal with a tick, pressed onto the tile's
+    lower right corner (the rest transparent); drawn after the tile, on the same rectangle"""
+    from motifs import wax_seal
+    svg = Svg(S, S)
+    # drawn as a full-size seal, scaled down: its shadow keeps its proportions
+    svg.group("translate(89 88) scale(0.17)")
+    wax_seal(svg, 0, 0, 104, GREEN, GREEN_DEEP, seed=7, mark='tick', mark_col=mix(PAPER, '#ffffff', 0.3))
+    svg.end()
+    svg.save(path)
+
+
+def make_slip(path):
+    """a short note on the grid ("Сначала пройдите уровень N"): a narrow paper slip; the
+    game writes one line in ink, centred, x 20..400"""
+    from chrome import paper_card
+    svg = Svg(420, 64)
+    paper_card(svg, 3, 3, 414, 54, r=8, inset=6, ornaments=False, double=False)
+    svg.save(path)
+
+
 PICTURES['s_closed'] = make_closed
 PICTURES['s_lentochka'] = make_lentochka
+PICTURES['s_done'] = make_done
+PICTURES['s_slip'] = make_slip
