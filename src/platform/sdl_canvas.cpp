@@ -98,13 +98,13 @@ std::string picture_key(const std::string& name, int frame, int pw, int ph) {
   return k;
 }
 
-// A short number is most likely a counter (the level's clock): the numbers it runs through
-// are made with it, so that its ticking renders nothing.
+// A short number is most likely a counter (the level's clock).
 bool is_counter(std::string_view line) {
   return !line.empty() && line.size() <= 2 &&
          std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 constexpr int kCounterTop = 30;
+constexpr long kFillTextureArea = 400 * 400;  // pixels: bigger fills are filled
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const PictureCatalog& pictures, FontCache& fonts,
@@ -427,10 +427,12 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y, do
   if (blend != t->blend) SDL_SetTextureBlendMode(t->tex, t->blend);
 }
 
-SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, const std::string& line) {
+SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color,
+                                           bool tinted) {
   Texture t;
-  // White, tinted when drawn: one texture serves every colour of the line.
-  if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+  t.tinted = tinted;
+  SDL_Color c = tinted ? SDL_Color{255, 255, 255, 255} : SDL_Color{color.r, color.g, color.b, 255};
+  if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, line.c_str(), c)) {
     t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
     t.w = surf->w;
     t.h = surf->h;
@@ -444,10 +446,20 @@ SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, 
   return &(text_cache_[key] = t);
 }
 
-SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line) {
+SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
+  // A counter is made white and tinted as it is drawn, so that one texture serves every
+  // colour it turns (the clock's last seconds); other lines are made in their colour, which
+  // copies faster than a tint.
+  const bool counter = is_counter(line);
   std::string prefix;
-  prefix.reserve(font.size() + 8);
+  prefix.reserve(font.size() + 12);
   prefix.append(font).append("|").append(std::to_string(px)).append("|");
+  if (!counter) {
+    prefix.push_back(char(color.r));
+    prefix.push_back(char(color.g));
+    prefix.push_back(char(color.b));
+  }
+  prefix.append("|");
   std::string key = prefix;
   key.append(line);
   auto it = text_cache_.find(key);
@@ -460,12 +472,13 @@ SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::
     text_cache_[key] = Texture{};
     return nullptr;
   }
-  Texture* t = render_text(key, f, std::string(line));
-  if (is_counter(line)) {
+  Texture* t = render_text(key, f, std::string(line), color, counter);
+  if (counter) {
+    // The numbers it runs through are made with it, so that its ticking renders nothing.
     int top = std::max(kCounterTop, std::stoi(std::string(line)));
     for (int n = 0; n <= top; ++n) {
       std::string number = std::to_string(n);
-      if (!text_cache_.count(prefix + number)) render_text(prefix + number, f, number);
+      if (!text_cache_.count(prefix + number)) render_text(prefix + number, f, number, color, true);
     }
     t = &text_cache_[key];
   }
@@ -512,7 +525,7 @@ void SdlCanvas::make_texts(const DrawList& frame) {
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Text || c.alpha <= 0) continue;
     int px = std::max(1, int(std::lround(fonts_.table().face(c.name).size * scale_)));
-    each_line(c.text, [&](int, std::string_view line) { text_texture(c.name, px, line); });
+    each_line(c.text, [&](int, std::string_view line) { text_texture(c.name, px, line, c.color); });
   }
 }
 
@@ -523,11 +536,11 @@ void SdlCanvas::text(std::string_view font, double x, double y, std::string_view
   double line_h = metrics_.line_height(font);
   clear_if_pending();
   each_line(text, [&](int index, std::string_view line) {
-      if (Texture* t = text_texture(font, px, line)) {
+      if (Texture* t = text_texture(font, px, line, color)) {
         double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
         // whole pixels keep the glyphs sharp
         SDL_Rect dst{int(std::lround(ox_ + left)), int(std::lround(oy_ + (y + index * line_h) * scale_)), t->w, t->h};
-        SDL_SetTextureColorMod(t->tex, color.r, color.g, color.b);
+        if (t->tinted) SDL_SetTextureColorMod(t->tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
         SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
       }
@@ -538,6 +551,15 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
   double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len <= 0) return;
   clear_if_pending();
+  if (dx == 0 || dy == 0) {
+    // Level or upright: a filled rectangle, much cheaper to draw than triangles.
+    double l = std::min(x1, x2), t = std::min(y1, y2);
+    if (dy == 0)
+      fill(l, t - width / 2, std::fabs(dx), width, color, 1);
+    else
+      fill(l - width / 2, t, width, std::fabs(dy), color, 1);
+    return;
+  }
   double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   SDL_Color c{color.r, color.g, color.b, 255};
   auto v = [&](double px, double py) {
@@ -552,11 +574,51 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
   SDL_RenderGeometry(renderer_, nullptr, verts, 4, idx, 6);
 }
 
+void SdlCanvas::fill(double x, double y, double w, double h, Color color, double alpha) {
+  const Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+  if (a == 0) return;
+  SDL_Rect px{int(std::lround(ox_ + x * scale_)), int(std::lround(oy_ + y * scale_)), 0, 0};
+  px.w = int(std::lround(ox_ + (x + w) * scale_)) - px.x;
+  px.h = int(std::lround(oy_ + (y + h) * scale_)) - px.y;
+  if (px.w <= 0 || px.h <= 0) return;
+  if (long(px.w) * px.h <= kFillTextureArea) {
+    // A small fill (a key, its shadow, a rule) is copied from a texture of its size and
+    // colour: SDL's software renderer copies many times faster than it fills.
+    std::string key = "\x01fill|" + std::to_string(px.w) + "x" + std::to_string(px.h) + "|";
+    for (uint8_t v : {color.r, color.g, color.b, a}) key.push_back(char(v));
+    auto it = text_cache_.find(key);
+    if (it == text_cache_.end()) {
+      Texture t;
+      std::vector<uint32_t> pixels(size_t(px.w) * size_t(px.h),
+                                   uint32_t(a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b);
+      t.tex = SDL_CreateTexture(renderer_, a == 255 ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
+                                SDL_TEXTUREACCESS_STATIC, px.w, px.h);
+      if (t.tex) {
+        SDL_UpdateTexture(t.tex, nullptr, pixels.data(), px.w * 4);
+        SDL_SetTextureBlendMode(t.tex, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        ++counts_.uploads;
+      }
+      t.w = px.w;
+      t.h = px.h;
+      t.bytes = pixels.size() * 4;
+      text_bytes_ += t.bytes;
+      it = text_cache_.emplace(key, t).first;
+    }
+    it->second.last_frame = frame_;
+    if (it->second.tex) {
+      SDL_RenderCopy(renderer_, it->second.tex, nullptr, &px);
+      return;
+    }
+  }
+  // Solid colour is put down, not blended.
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
+  SDL_RenderFillRect(renderer_, &px);
+}
+
 void SdlCanvas::rect(double x, double y, double w, double h, Color color, double alpha) {
   clear_if_pending();
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(alpha, 0.0, 1.0) * 255));
-  SDL_FRect r{float(ox_ + x * scale_), float(oy_ + y * scale_), float(w * scale_), float(h * scale_)};
-  SDL_RenderFillRectF(renderer_, &r);
+  fill(x, y, w, h, color, alpha);
 }
 
 }  // namespace lq

@@ -66,7 +66,8 @@ class TtfMetrics : public TextMetrics {
 // Draws the room scaled to the output. Every picture is drawn 1:1: rasterized at the pixel
 // size it covers, in the output's pixel format, by the worker threads of a PictureRasterizer
 // (read back from the disk cache when it has them). Textures are kept within a byte budget,
-// least recently drawn going first; texts are rendered once, white, and tinted when drawn.
+// least recently drawn going first; texts are rendered once (counters white, tinted when
+// drawn).
 class SdlCanvas : public Canvas {
  public:
   using Clock = std::chrono::steady_clock;
@@ -160,6 +161,7 @@ class SdlCanvas : public Canvas {
     size_t bytes = 0;
     bool opaque = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool tinted = false;  // a white text given its colour when drawn
     long long last_frame = 0;
     long long seen_screen = -1;
   };
@@ -167,11 +169,12 @@ class SdlCanvas : public Canvas {
   void upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead = false);
   void evict_pictures();
   void plan_ahead();
-  Texture* text_texture(std::string_view font, int px, std::string_view line);
+  Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
   void make_texts(const DrawList& frame);
-  Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line);
+  Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color, bool tinted);
   void trim_text_cache();
   void clear_if_pending();
+  void fill(double x, double y, double w, double h, Color color, double alpha);
 
   SDL_Renderer* renderer_;
   const PictureCatalog& pictures_;

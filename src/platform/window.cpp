@@ -130,6 +130,7 @@ struct GameWindow::Impl {
   std::unique_ptr<PictureDiskCache> disk;
   std::unique_ptr<PictureRasterizer> rasterizer;
   bool shown = false;  // a frame is on show: one whose pictures are not ready may wait
+  std::chrono::steady_clock::time_point frame_started;
   std::unique_ptr<GameAssets> assets;
   std::unique_ptr<FontCache> fonts;
   std::unique_ptr<TtfMetrics> metrics;
@@ -292,6 +293,7 @@ bool GameWindow::poll_events() {
 }
 
 void GameWindow::run_frame() {
+  impl_->frame_started = std::chrono::steady_clock::now();
   world().run_frame(input_);
   input_.presses.clear();
   input_.pressed.clear();
@@ -301,9 +303,11 @@ void GameWindow::present() {
   World& w = world();
   fit(*canvas_, renderer_, w.draw_list());
   canvas_->set_screen(w.screen());
-  // A frame whose pictures are still being made waits for them a few milliseconds at most;
-  // then the frame on show stays up, and the loop goes on (the first frame waits for all).
-  auto deadline = impl_->shown ? SdlCanvas::Clock::now() + std::chrono::milliseconds(6)
+  // A frame whose pictures are still being made waits for them while its time allows (what
+  // is left of 9 ms from its start: the drawing takes the rest of a 60th of a second); then
+  // the frame on show stays up, and the loop goes on. The first frame waits for all.
+  auto deadline = impl_->shown ? std::max(impl_->frame_started + std::chrono::milliseconds(9),
+                                          SdlCanvas::Clock::now() + std::chrono::milliseconds(1))
                                : SdlCanvas::Clock::time_point::max();
   if (!canvas_->prepare(w.draw_list(), deadline)) {
     canvas_->collect_prewarmed();
