@@ -90,11 +90,14 @@ void LevelButton::on_key(World& world, int key) {
     flag = 1;
 }
 
-void LevelButton::on_step(World&) {
+// A level counts as done once the level after it is open (the last one never is).
+void LevelButton::on_step(World& world) {
   if (flag == 0)
     picture = "s_closed";
   else if (flag == 1)
     picture = open_look;
+  if (level < 18 && !next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
+  done = flag == 1 && next_ && next_->flag == 1 ? 1 : 0;
 }
 
 // The marker comes with its grid's layout and goes with it: looked for once a screen.
@@ -103,37 +106,42 @@ void LevelButton::on_screen_start(World& world) {
   on_step(world);
 }
 
-void LevelButton::on_draw(World& world, Canvas& canvas) {
-  draw_self(canvas);
-  if (has_ribbon(mode, level)) canvas.picture("s_lentochka", 0, x, y, scale_x, scale_y, alpha);
-  if (flag == 1 && done(world)) draw_done_seal(canvas, *this);
-}
-
-bool LevelButton::done(World& world) {
-  if (level >= 18) return false;  // the last level opens nothing
-  if (!next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
-  return next_ && next_->flag == 1;
-}
-
+namespace {
+// The seal of a done level, over the tile's lower right corner.
 void draw_done_seal(Canvas& canvas, const Element& tile) {
   canvas.picture("s_done", 0, tile.x, tile.y, tile.scale_x, tile.scale_y, tile.alpha);
+}
+}  // namespace
+
+void LevelButton::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  if (has_ribbon(mode, level)) canvas.picture("s_lentochka", 0, x, y, scale_x, scale_y, alpha);
+  if (done) draw_done_seal(canvas, *this);
 }
 
 void LevelButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>(flag_name, &LevelButton::flag));
   f.push_back(field<Element>("level", &LevelButton::level));
+  f.push_back(field<Element>("done", &LevelButton::done));
 }
+
 
 void LevelOneButton::on_click(World& world) {
   world.play_sound("tap");
   world.goto_screen(level_screen(mode, 1));
 }
 
-void LevelOneButton::on_draw(World& world, Canvas& canvas) {
-  draw_self(canvas);
-  if (auto* next = world.find<LevelButton>(level_button_kind(mode, 2)); next && next->flag == 1)
-    draw_done_seal(canvas, *this);
+void LevelOneButton::on_step(World& world) {
+  const int* second = unlock_flag(world, mode, 2);
+  done = second && *second == 1 ? 1 : 0;
 }
+
+void LevelOneButton::on_draw(World&, Canvas& canvas) {
+  draw_self(canvas);
+  if (done) draw_done_seal(canvas, *this);
+}
+
+void LevelOneButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("done", &LevelOneButton::done)); }
 
 namespace {
 constexpr double kNoteX = kRoomWidth / 2.0, kNoteY = 117;  // under the heading, over the first row

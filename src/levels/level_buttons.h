@@ -27,16 +27,12 @@ std::string unlock_flag_name(Mode mode, int level);  // closed6, vclosed6, vvclo
 bool parse_level_screen(const std::string& screen, Mode& mode, int& level);
 void grid_position(int level, double& x, double& y);
 
-struct LevelButton;
-
-// A level counts as done once the level after it is open: its tile wears a seal for it.
-void draw_done_seal(Canvas& canvas, const Element& tile);
-
 // A level button of levels 2..18, created once a run and kept across screens.
 struct LevelButton : Element {
   Mode mode = Mode::Poem;
   int level = 2;
   int flag = 0;  // 1 unlocked, 0 locked; anything else keeps it shut and its look as it was
+  int done = 0;  // open, and so is the level after it: the tile wears the done seal
   std::string flag_name;
   std::string open_look;  // s_2 .. s_18
 
@@ -48,8 +44,6 @@ struct LevelButton : Element {
   void on_screen_start(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
-  // Whether this level is done: the next one is open.
-  bool done(World& world);
 
  private:
   LevelButton* next_ = nullptr;  // the next level's button (long-lived too), found once
@@ -58,9 +52,13 @@ struct LevelButton : Element {
 // Level 1 of a grid: always open.
 struct LevelOneButton : Element {
   Mode mode = Mode::Poem;
+  int done = 0;  // level 2 is open
   void on_create(World&) override { picture = "s_1"; }
   void on_click(World& world) override;
+  void on_step(World& world) override;
+  void on_screen_start(World& world) override { on_step(world); }
   void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
 };
 
 // A tap on a locked tile says which level opens it, on a slip between the heading and the
