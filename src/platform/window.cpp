@@ -30,6 +30,9 @@ int key_code(SDL_Keycode k) {
     default:
       if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
       if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
+      // The keypad's figures are the row's (SDL numbers them 1 to 9, then 0).
+      if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + int(k - SDLK_KP_1);
+      if (k == SDLK_KP_0) return '0';
       return 0;
   }
 }
@@ -118,6 +121,7 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
       }
       if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING) world.send_to_background();
       if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) window_.canvas().clear_caches();
+      if (ev.type == SDL_WINDOWEVENT) window_.note_window_event(ev.window);
       if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
         redraw = true;
     } while (SDL_PollEvent(&ev));
@@ -279,6 +283,7 @@ bool GameWindow::poll_events() {
       case SDL_TEXTINPUT: w.typed_text += ev.text.text; break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_TERMINATING: w.send_to_background(); break;
+      case SDL_WINDOWEVENT: note_window_event(ev.window); break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         // The textures are gone with the device (Android resume, some GL drivers).
@@ -333,6 +338,19 @@ void GameWindow::close() {
   w.settle();
 }
 
+void GameWindow::note_window_event(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_held_ = true; break;
+    default: break;
+  }
+}
+
 int GameWindow::run() {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const double frame_ticks = freq / 60.0;
@@ -340,6 +358,18 @@ int GameWindow::run() {
   while (true) {
     // Input gathers until a frame takes it: most turns of this loop run no frame.
     if (!poll_events()) break;
+    if (frames_held()) {
+      // Minimised or behind another window: no frames, so no clock runs, as in the
+      // background; the last frame is shown again when the system asks for it.
+      if (redraw_held_) {
+        present_frozen();
+        flip();
+        redraw_held_ = false;
+      }
+      SDL_WaitEventTimeout(nullptr, 100);
+      due = double(SDL_GetPerformanceCounter());
+      continue;
+    }
     double now = double(SDL_GetPerformanceCounter());
     if (now - due > frame_ticks * 10) due = now - frame_ticks;  // after a stall, do not race to catch up
     bool ran = false;

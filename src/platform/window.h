@@ -48,6 +48,10 @@ class GameWindow {
   // Resizes the window as the player's drag would (for tests on the dummy driver).
   void resize_for_test(int w, int h) { SDL_SetWindowSize(window_, w, h); }
   void request_quit() { quit_requested_ = true; }
+  // Minimised, or the focus is with another window: the loop runs no frames until the
+  // window is restored and has the focus again.
+  bool frames_held() const { return minimised_ || !focused_; }
+  void note_window_event(const SDL_WindowEvent& e);
 
  private:
   struct Impl;
@@ -57,6 +61,7 @@ class GameWindow {
   std::unique_ptr<SdlCanvas> canvas_;
   FrameInput input_;
   bool quit_requested_ = false;
+  bool focused_ = true, minimised_ = false, redraw_held_ = false;
   bool prewarm_started_ = false;
 };
 
