@@ -1,6 +1,8 @@
 #include "hints/hints.h"
 
 #include "quiz/controller.h"
+#include "quiz/panels.h"
+#include "quiz/source_line.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
 #include "shell/style.h"
@@ -8,18 +10,34 @@
 
 namespace lq {
 
+namespace {
+constexpr double kRestingAlpha = 0.4;
+constexpr double kNoteWidth = 480;  // the reveal note's text, within the note's calm middle
+}  // namespace
+
+void HintButton::on_step(World& world) { rest = question_settled(world) ? 1 : 0; }
+
+void HintButton::on_draw(World&, Canvas& canvas) {
+  if (!picture.empty()) canvas.picture(picture, frame, x, y, scale_x, scale_y, alpha * (rest ? kRestingAlpha : 1.0));
+}
+
+void HintButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("rest", &HintButton::rest)); }
+
 void o_pod1::on_click(World& world) {
+  if (question_settled(world)) return;
   global(world).podsk += 1;
   frame = 1;
   if (num == 0) tr = num = 1;
 }
 
 void o_pod1::own_fields(ElementFields& f) const {
+  HintButton::own_fields(f);
   f.push_back(field<Element>("tr", &o_pod1::tr));
   f.push_back(field<Element>("num", &o_pod1::num));
 }
 
 void o_50::on_step(World& world) {
+  HintButton::on_step(world);
   if (global(world).otvet_pod == 0) {
     frame = 1;
     num = 1;
@@ -29,6 +47,7 @@ void o_50::on_step(World& world) {
 // A second press while the answer is already on show counts as a hint press and no more:
 // it must not spend another reveal on the same answer.
 void o_50::on_click(World& world) {
+  if (question_settled(world)) return;
   GlobalState& g = global(world);
   g.podsk += 1;
   if (num == 0 && g.otvet_pod != 0 && !world.exists("o_paper")) {
@@ -38,13 +57,18 @@ void o_50::on_click(World& world) {
   }
 }
 
-void o_50::own_fields(ElementFields& f) const { f.push_back(field<Element>("num", &o_50::num)); }
+void o_50::own_fields(ElementFields& f) const {
+  HintButton::own_fields(f);
+  f.push_back(field<Element>("num", &o_50::num));
+}
 
 void o_next::on_step(World& world) {
+  HintButton::on_step(world);
   if (global(world).next == 0) frame = 1;
 }
 
 void o_next::on_click(World& world) {
+  if (question_settled(world)) return;
   GlobalState& g = global(world);
   g.podsk += 1;
   if (g.next != 0) {
@@ -53,7 +77,10 @@ void o_next::on_click(World& world) {
   }
 }
 
-void o_next::own_fields(ElementFields& f) const { f.push_back(field<Element>("num", &o_next::num)); }
+void o_next::own_fields(ElementFields& f) const {
+  HintButton::own_fields(f);
+  f.push_back(field<Element>("num", &o_next::num));
+}
 
 void o_paper::on_create(World&) {
   picture = "s_paper";
@@ -65,20 +92,32 @@ void o_paper::on_create(World&) {
 
 void o_paper::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  canvas.text("f_pod2", x, y - 92, "Осталось подсказок: " + std::to_string(global(world).otvet_pod), Align::Center,
+  QuizController* sys = quiz_controller(world);
+  std::string note = sys ? sys->reveal_note(world) : "";
+  // With a note everything stands higher: the note goes between the answer and the close
+  // button, which stands lower (o_dalee2).
+  double top = note.empty() ? y - 92 : y - 94;
+  canvas.text("f_pod2", x, top, "Осталось подсказок: " + std::to_string(global(world).otvet_pod), Align::Center,
               colors::kSepia, alpha);
-  if (QuizController* sys = quiz_controller(world)) {
-    double h = world.metrics().line_height("f_pod");
+  if (!sys) return;
+  TextMetrics& m = world.metrics();
+  double h = m.line_height("f_pod");
+  if (note.empty()) {
     canvas.text("f_pod", x, y - 8 - h / 2, sys->true_text, Align::Center, colors::kInk, alpha);
+    return;
   }
+  top += m.line_height("f_pod2") - 4;
+  canvas.text("f_pod", x, top, sys->true_text, Align::Center, colors::kInk, alpha);
+  canvas.text(kSourceFont, x, top + h - 2, fit_source(m, note, kNoteWidth), Align::Center, colors::kSepia, alpha);
 }
 
 void o_dalee2::on_create(World& world) {
   picture = "s_dalee2";
   layer = 46;
   if (auto* paper = world.find("o_paper")) {
+    QuizController* sys = quiz_controller(world);
     x = paper->x;
-    y = paper->y + 60;
+    y = paper->y + (sys && !sys->reveal_note(world).empty() ? 76 : 60);
   }
 }
 

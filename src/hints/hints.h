@@ -6,7 +6,17 @@ namespace lq {
 
 class Registry;
 
-struct o_pod1 : Element {
+// A hint button rests while the question is settled (a verdict or a panel that ends the
+// level shows): a press then is no hint press and spends nothing, and the button shows it
+// faded. Used up is another look: the grey plate with a stroke across, its frame 1.
+struct HintButton : Element {
+  int rest = 0;
+  void on_step(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+struct o_pod1 : HintButton {
   int tr = 0;   // the current question shows its fifty-fifty variant
   int num = 0;  // used on this screen
   void on_create(World&) override { picture = "s_pod1"; }
@@ -14,7 +24,7 @@ struct o_pod1 : Element {
   void own_fields(ElementFields& f) const override;
 };
 
-struct o_50 : Element {
+struct o_50 : HintButton {
   int num = 0;  // the reveal stock is empty
   void on_create(World&) override { picture = "s_50"; }
   void on_click(World& world) override;
@@ -22,7 +32,7 @@ struct o_50 : Element {
   void own_fields(ElementFields& f) const override;
 };
 
-struct o_next : Element {
+struct o_next : HintButton {
   int num = 0;
   void on_create(World&) override { picture = "s_next"; }
   void on_click(World& world) override;

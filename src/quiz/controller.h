@@ -11,6 +11,19 @@ namespace lq {
 
 class World;
 
+// Where a verdict's pieces stand on a mode's screen: the seal, the card with the source
+// line (centred on source_x, its bottom edge at source_bottom, its text wrapped to
+// source_width; it grows upwards) and the next button; and the time-out note, a card of
+// the same width on source_x with its bottom edge at note_bottom. The default is the poem
+// screen's: the seal and the button on the right of the board, past the longest verse
+// line, and the cards in the gap between the board and the answers.
+struct VerdictPlaces {
+  double seal_x = 858, seal_y = 144, seal_scale = 0.4;
+  double source_x = 512, source_bottom = 340, source_width = 880;
+  double next_x = 850, next_y = 230;  // above a two-line card's first line
+  double note_bottom = 346;  // over the answers' top edges, clear of their names
+};
+
 struct QuizController : Element {
   std::string vopros;                  // the current question, "#" between lines
   std::string var1, var2, var3, var4;  // the four choices; an empty one leaves its button blank
@@ -37,6 +50,12 @@ struct QuizController : Element {
   virtual void restart_after_game_over(World& world);
   // The skip hint: the modes that allow it move on to the next question.
   virtual void skip_question(World&) {}
+  // Where the current question comes from, for the player to learn by: shown under its
+  // verdict and on the time-out note; "" where the mode has none.
+  virtual std::string source_line(const World&) const { return ""; }
+  // A line the reveal note adds under the answer it shows; "" for none.
+  virtual std::string reveal_note(const World&) const { return ""; }
+  virtual VerdictPlaces verdict_places() const { return {}; }
 };
 
 // The quiz controller of the current screen, or null on a screen without one.

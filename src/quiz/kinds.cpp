@@ -27,6 +27,7 @@ void register_quiz_kinds(Registry& registry) {
   registry.add<o_true>("o_true", "o_truefalse");
   registry.add<o_false>("o_false", "o_truefalse");
   registry.add<o_dalee>("o_dalee");
+  registry.add<o_timeout>("o_timeout");
   registry.add<o_table3>("o_table3");
   registry.add<o_table8>("o_table8");
   registry.add<o_gameover>("o_gameover");

@@ -1,8 +1,11 @@
 #include "quiz/panels.h"
 
+#include <limits>
+
 #include "achievements/awards.h"
 #include "hints/hints.h"
 #include "quiz/controller.h"
+#include "quiz/source_line.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
 #include "shell/style.h"
@@ -12,7 +15,7 @@ namespace lq {
 
 namespace {
 constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
-constexpr double kDaleeX = 800, kDaleeY = 288;
+constexpr double kMarkScale = 0.27;  // the answer slips' seals: the size the typed mode's seal has
 
 // The panels lead on by a tap anywhere on them; say so, quietly.
 void draw_tap_hint(Canvas& canvas, double x, double y) {
@@ -43,51 +46,123 @@ void o_time::on_draw(World& world, Canvas& canvas) {
   canvas.text("f_time", x + 18, y - h / 2, std::to_string(sys->time), Align::Center, c, alpha);
 }
 
-void AnswerButton::on_click(World& world) {
+bool press_would_reach(const World& world, const Element& e) {
+  Rect r;
+  if (!e.area(world.pictures(), r)) return false;
+  const double px = r.centre_x(), py = r.centre_y();
+  int floor = std::numeric_limits<int>::min();
+  for (const auto& o : world.elements()) {
+    if (o->removed || o->modal == Element::Modal::None || o->layer <= floor) continue;
+    Rect a;
+    if (o->modal == Element::Modal::Screen || (o->area(world.pictures(), a) && a.contains(px, py))) floor = o->layer;
+  }
+  return e.layer >= floor;
+}
+
+bool question_settled(const World& world) {
+  return world.exists("o_truefalse") || world.exists("o_table3") || world.exists("o_table8");
+}
+
+void AnswerButton::on_key(World& world, int key) {
+  if (key == '0' + k && press_would_reach(world, *this)) answer(world);
+}
+
+void AnswerButton::answer(World& world) {
   // One question, one verdict: while a verdict shows, the buttons rest.
   if (world.exists("o_truefalse")) return;
   QuizController* sys = quiz_controller(world);
   if (!sys) return;
-  if (sys->choice(k) != sys->true_text) {
-    world.create("o_false");
-    world.create("o_dalee");
-    return;
-  }
-  world.create("o_true");
+  const std::string& chosen = sys->choice(k);
+  if (chosen.empty()) return;  // a slot the fifty-fifty blanked
+  bool right = chosen == sys->true_text;
+  if (auto* verdict = world.create<Verdict>(right ? "o_true" : "o_false")) verdict->chosen = k;
   world.create("o_dalee");
+  if (!right) return;
   GlobalState& g = global(world);
   sys->on_right_answer(world);
   sys->money_click += g.money_curr;
   g.otvet_all += 1;
 }
 
+void AnswerButton::on_step(World& world) {
+  mark = 0;
+  auto* verdict = dynamic_cast<const Verdict*>(world.find("o_truefalse"));
+  QuizController* sys = quiz_controller(world);
+  if (!verdict || !sys || sys->choice(k).empty()) return;
+  if (verdict->kind == "o_false")
+    mark = sys->choice(k) == sys->true_text ? 1 : verdict->chosen == k ? 2 : 0;
+  else
+    mark = verdict->chosen == k ? 1 : 0;
+}
+
+// The mark: a small seal of the verdict's kind pressed at the slip's left end, clear of the
+// name, and an edge of its colour inside the stitching.
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   if (QuizController* sys = quiz_controller(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+  Rect r;
+  if (mark == 0 || !area(world.pictures(), r)) return;
+  Color c = mark == 1 ? colors::kGreen : colors::kRed;
+  double l = r.left + 4, t = r.top + 4, rr = r.right - 4, b = r.bottom - 8, w = 3;
+  canvas.line(l, t, rr, t, w, c);
+  canvas.line(l, b, rr, b, w, c);
+  canvas.line(l, t, l, b, w, c);
+  canvas.line(rr, t, rr, b, w, c);
+  canvas.picture(mark == 1 ? "s_true" : "s_false", 0, r.left + 44, (t + b) / 2, kMarkScale, kMarkScale, alpha);
+}
+
+void AnswerButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("k", &AnswerButton::k));
+  f.push_back(field<Element>("mark", &AnswerButton::mark));
+}
+
+void Verdict::on_create(World& world) {
+  layer = 40;
+  QuizController* sys = quiz_controller(world);
+  VerdictPlaces p = sys ? sys->verdict_places() : VerdictPlaces{};
+  x = p.seal_x;
+  y = p.seal_y;
+  scale_x = scale_y = p.seal_scale;
+  source_x = p.source_x;
+  source_bottom = p.source_bottom;
+  source_width = p.source_width;
+  if (sys) source = sys->source_line(world);
+}
+
+void Verdict::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  draw_source_card(world, canvas, {source, "", ""}, source_x, source_bottom, source_width, alpha);
+}
+
+void Verdict::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("chosen", &Verdict::chosen));
+  f.push_back(field<Element>("source", &Verdict::source));
 }
 
 void o_true::on_create(World& world) {
   world.play_sound("right");
   picture = "s_true";
-  x = kCentreX;
-  y = kCentreY;
-  layer = 40;
+  Verdict::on_create(world);
 }
 
 void o_false::on_create(World& world) {
   world.play_sound("wrong");
   picture = "s_false";
-  x = kCentreX;
-  y = kCentreY;
-  layer = 40;
+  Verdict::on_create(world);
   if (QuizController* sys = quiz_controller(world)) sys->net += 1;
 }
 
-void o_dalee::on_create(World&) {
+void o_dalee::on_create(World& world) {
   picture = "s_dalee";
-  x = kDaleeX;
-  y = kDaleeY;
+  VerdictPlaces p = quiz_controller(world) ? quiz_controller(world)->verdict_places() : VerdictPlaces{};
+  x = p.next_x;
+  y = p.next_y;
   layer = 41;
+}
+
+void o_dalee::on_key(World& world, int key) {
+  if (key != keys::kEnter || world.exists("o_table3") || world.exists("o_table8")) return;
+  if (press_would_reach(world, *this)) on_click(world);
 }
 
 void o_dalee::on_click(World& world) {
@@ -116,6 +191,10 @@ void o_table3::on_create(World& world) {
 
 void o_table3::on_step(World& world) {
   if (world.screen() == "r_choose2") world.remove(this);
+}
+
+void o_table3::on_key(World& world, int key) {
+  if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
 }
 
 void o_table3::on_click(World& world) {
@@ -157,12 +236,55 @@ void o_table8::on_draw(World&, Canvas& canvas) {
   draw_tap_hint(canvas, x - 120, y + 118);  // left of the broken quill
 }
 
+void o_table8::on_key(World& world, int key) {
+  if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
+}
+
 void o_table8::on_click(World& world) {
   if (QuizController* sys = quiz_controller(world)) sys->restart_after_game_over(world);
   world.remove_all("o_false");
   world.remove_all("o_dalee");
   world.goto_screen("r_choose2");
   world.remove(this);
+}
+
+void o_timeout::on_create(World& world) {
+  VerdictPlaces p = quiz_controller(world) ? quiz_controller(world)->verdict_places() : VerdictPlaces{};
+  x = p.source_x;
+  y = p.note_bottom;
+  width = p.source_width;
+  layer = 47;  // over the verdicts and the reveal note, under the panels that end a level
+  modal = Modal::Area;  // a tap on it is not a tap on what it covers
+  set_timer(2.0);
+}
+
+void o_timeout::on_timer(World& world) { world.remove(this); }
+
+void o_timeout::on_click(World& world) {
+  world.play_sound("tap");
+  world.remove(this);
+}
+
+void o_timeout::on_key(World& world, int key) {
+  if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
+}
+
+void o_timeout::on_step(World& world) {
+  if (question_settled(world)) world.remove(this);
+}
+
+bool o_timeout::area(const PictureCatalog&, Rect& out) const {
+  out = shown;
+  return shown.right > shown.left;
+}
+
+void o_timeout::on_draw(World& world, Canvas& canvas) {
+  shown = draw_source_card(world, canvas, {source, "Время вышло:", name}, x, y, width, alpha);
+}
+
+void o_timeout::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("name", &o_timeout::name));
+  f.push_back(field<Element>("source", &o_timeout::source));
 }
 
 void o_gameover::on_create(World& world) {

@@ -1,6 +1,8 @@
 // The player's side of a multiple-choice level: board, time, feathers, answer buttons,
 // verdicts, the next button and the two panels that end a level.
 #pragma once
+#include <string>
+
 #include "runtime/element.h"
 
 namespace lq {
@@ -19,41 +21,94 @@ struct o_time : Element {
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-// Answer button k shows and answers with choice k.
+// Answer button k shows and answers with choice k, by a tap or by the key of its number
+// (the numeric keypad's too). A blanked choice is no choice: it takes neither.
 struct AnswerButton : Element {
   int k = 1;
+  // While a verdict shows: 1 this button holds the right name (a tick and a green edge),
+  // 2 it is the wrong choice made (a cross and a red edge); 0 otherwise.
+  int mark = 0;
   void on_create(World&) override { picture = "s_answer"; }
-  void on_click(World& world) override;
+  void on_click(World& world) override { answer(world); }
+  void on_key(World& world, int key) override;
+  void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+
+ private:
+  void answer(World& world);
 };
 
-struct o_true : Element {
-  void on_create(World&) override;
+// A verdict: the seal where the mode puts it, and under the board the line that names
+// where the question comes from, gone with the seal. Both verdicts are of the o_truefalse
+// family.
+struct Verdict : Element {
+  int chosen = 0;      // the answer button that gave it, 0 for none
+  std::string source;  // the source line, as it stood when the verdict came
+  double source_x = 0, source_bottom = 0, source_width = 0;
+  void on_create(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
 };
 
-// The wrong verdict counts the error when it appears.
-struct o_false : Element {
+struct o_true : Verdict {
   void on_create(World& world) override;
 };
 
+// The wrong verdict counts the error when it appears.
+struct o_false : Verdict {
+  void on_create(World& world) override;
+};
+
+// The next button; Enter goes on as a tap would, unless a panel that ends the level is up
+// (Enter is the panel's then).
 struct o_dalee : Element {
-  void on_create(World&) override;
+  void on_create(World& world) override;
   void on_click(World& world) override;
+  void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-// Level complete: announces the opened level and the coins; a click credits them.
+// "Время вышло": the question that ran out of time, its right name and its source, over
+// the next question's board (or face) for two seconds, while that question's clock holds.
+// The answers below stay free. A tap on it or Enter takes it away sooner; an answer or a
+// panel that ends the level takes it away at once.
+struct o_timeout : Element {
+  std::string name, source;
+  double width = 0;  // the widest line; the card stands on (x, y), its bottom edge at y
+  Rect shown;        // where it was last drawn: the part of the room it takes taps from
+  void on_create(World& world) override;
+  void on_timer(World& world) override;
+  void on_click(World& world) override;
+  void on_key(World& world, int key) override;
+  void on_step(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  bool area(const PictureCatalog&, Rect& out) const override;
+  void own_fields(ElementFields& f) const override;
+};
+
+// Whether a press at the middle of `e` would reach it, past the overlays standing (the
+// frame's own rule for presses): a key that stands for a tap acts only where the tap would.
+bool press_would_reach(const World& world, const Element& e);
+
+// A verdict, or a panel that ends the level, is showing: the question is settled, the
+// clock and the hints rest.
+bool question_settled(const World& world);
+
+// Level complete: announces the opened level and the coins; a click (or Enter) credits them.
 struct o_table3 : Element {
   void on_create(World&) override;
   void on_step(World& world) override;
   void on_click(World& world) override;
+  void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-// Game over: a click resets the level's controller and leaves for the mode choice.
+// Game over: a click (or Enter) resets the level's controller and leaves for the mode choice.
 struct o_table8 : Element {
   void on_create(World&) override;
   void on_click(World& world) override;
+  void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 

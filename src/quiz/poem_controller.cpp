@@ -6,6 +6,7 @@
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "quiz/panels.h"
+#include "quiz/source_line.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
 
@@ -33,6 +34,12 @@ void o_sys::on_right_answer(World& world) {
 void o_sys::next_question(World& world) {
   if (auto* pod = world.find<o_pod1>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
   TimedController::next_question(world);
+}
+
+std::string o_sys::source_line(const World& world) const {
+  const PoemLevel* level = poem_level_for_screen(world.screen());
+  if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
+  return poem_source(level->items[size_t(otvet)]);
 }
 
 void o_sys::select_question(World& world) {

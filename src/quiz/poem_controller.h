@@ -10,6 +10,7 @@ struct o_sys : TimedController {
   const char* grid_screen() const override { return "r_rejim3"; }
   void on_right_answer(World& world) override;
   void next_question(World& world) override;
+  std::string source_line(const World& world) const override;
 
  private:
   void select_question(World& world);

@@ -8,6 +8,7 @@
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "quiz/panels.h"
+#include "quiz/source_line.h"
 #include "runtime/pictures.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
@@ -68,6 +69,15 @@ void o_sys3::restart_after_game_over(World& world) {
   TimedController::restart_after_game_over(world);
   world.remove_all("o_por");
 }
+
+std::string o_sys3::source_line(const World& world) const {
+  const PortraitLevel* level = portrait_level_for_screen(world.screen());
+  if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
+  const PortraitKind* writer = portrait_kind(level->items[size_t(otvet)].portrait);
+  return writer ? portrait_source(*writer) : "";
+}
+
+VerdictPlaces o_sys3::verdict_places() const { return kPortraitVerdict; }
 
 void o_sys3::bank_step(World& world, const PortraitLevel& level) {
   lvl_next = level.lvl_next;

@@ -16,6 +16,8 @@ struct o_sys3 : TimedController {
   void on_right_answer(World& world) override;
   void next_question(World& world) override;
   void restart_after_game_over(World& world) override;
+  std::string source_line(const World& world) const override;
+  VerdictPlaces verdict_places() const override;
 
  private:
   void overshoot_guard(World& world);
@@ -28,6 +30,10 @@ struct o_sys3 : TimedController {
 // board stands on a poem level. A portrait is drawn to fit the frame, whatever its size.
 constexpr double kPortraitX = 512, kPortraitY = 203;
 constexpr double kPortraitMaxWidth = 420, kPortraitMaxHeight = 262;
+// A verdict keeps off the face: its seal to the left of the frame, the writer's source
+// line on a card to the right, above the next button. The time-out note stands there too,
+// down to the answers, as no next button shows with it.
+constexpr VerdictPlaces kPortraitVerdict{300, 200, 0.5, 812, 238, 330, 800, 288, 338};
 
 // One writer's portrait, shown at the portrait place; a member of the o_por family.
 struct o_por : Element {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quiz/panels.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
 #include "shell/settings.h"
@@ -14,10 +15,11 @@ void TimedController::on_create(World& world) {
   set_timer(1.0);
 }
 
-// The countdown holds while a verdict or a panel that ends the level is showing: the
-// player reading a verdict, or looking at a finished level, loses nothing.
+// The countdown holds while a verdict or a panel that ends the level is showing, and while
+// the time-out note covers the next question: the player reading a verdict or a note, or
+// looking at a finished level, loses nothing.
 void TimedController::on_timer(World& world) {
-  bool paused = world.exists("o_truefalse") || world.exists("o_table3") || world.exists("o_table8");
+  bool paused = question_settled(world) || world.exists("o_timeout");
   if (!paused) time -= 1;
   if (!paused && time >= 1 && time <= 5 && global(world).time_del == 0) world.play_sound("tick");
   set_timer(1.0);
@@ -29,8 +31,11 @@ bool TimedController::step_lives(World& world) {
   // A time-out is an error and the next question; not while a verdict shows, since the
   // question was answered in time.
   bool timed_out = time == 0 && g.time_del == 0 && !world.exists("o_truefalse");
+  std::string name, source;
   if (timed_out) {
     world.play_sound("timeout");
+    name = true_text;  // the question is still the one that ran out
+    source = source_line(world);
     net += 1;
     otvet += 1;
     time = g.time_curr;
@@ -40,6 +45,14 @@ bool TimedController::step_lives(World& world) {
   if (out_of_lives && !world.exists("o_table8")) {
     world.create("o_table8");
     game_over = 1;
+  }
+  // The note says which name it was; a level lost says enough on its own panel.
+  if (timed_out && !world.exists("o_table8")) {
+    world.remove_all("o_timeout");
+    if (auto* note = world.create<o_timeout>("o_timeout")) {
+      note->name = name;
+      note->source = source;
+    }
   }
   return timed_out;
 }

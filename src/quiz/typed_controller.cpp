@@ -3,6 +3,8 @@
 #include "achievements/triggers.h"
 #include "content/typed_bank.h"
 #include "levels/level_buttons.h"
+#include "quiz/source_line.h"
+#include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
@@ -43,6 +45,29 @@ void o_sys2::skip_question(World& world) {
     world.remove_all("o_dalee3");
   }
   otvet += 1;
+}
+
+std::string o_sys2::source_line(const World& world) const {
+  const TypedLevel* level = typed_level_for_screen(world.screen());
+  if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
+  const char* note = level->items[size_t(otvet)].note;
+  return note ? note : "";
+}
+
+// The verdict stands on the word's line, which it empties: the seal at the line's left end,
+// the note beside it (two lines at most, over the foot of the board), the next button at
+// the right end. The keys stay in view.
+VerdictPlaces o_sys2::verdict_places() const {
+  VerdictPlaces p;
+  p.seal_x = 196;
+  p.seal_y = kWordY;
+  p.seal_scale = 0.27;
+  p.source_x = 490;
+  p.source_bottom = kWordY + 32;
+  p.source_width = 470;
+  p.next_x = kNextX;
+  p.next_y = kWordY;
+  return p;
 }
 
 void o_sys2::select_question(World& world) {
@@ -121,6 +146,28 @@ void o_progress::on_draw(World& world, Canvas& canvas) {
   std::string s = "Вопрос " + std::to_string(sys->otvet + 1) + " из " + std::to_string(level->items.size());
   double h = world.metrics().line_height("f_pod2");
   canvas.text("f_pod2", x, y - h / 2, s, Align::Center, colors::kSepia, alpha);
+}
+
+void o_answer_note::on_create(World& world) {
+  picture = "s_true";
+  Verdict::on_create(world);
+  set_timer(4.0);
+}
+
+void o_answer_note::on_timer(World& world) { world.remove(this); }
+
+void o_answer_note::on_step(World& world) {
+  o_sys2* sys = typed_controller(world);
+  auto* word = world.find<o_word>("o_word");
+  bool moved_on = !sys || sys->otvet != question || (word && !word->word.empty());
+  if (moved_on || world.exists("o_replay") || world.exists("o_paper") || world.exists("o_table3") ||
+      world.exists("o_truefalse"))
+    world.remove(this);
+}
+
+void o_answer_note::own_fields(ElementFields& f) const {
+  Verdict::own_fields(f);
+  f.push_back(field<Element>("question", &o_answer_note::question));
 }
 
 void o_dalee3::on_create(World&) {

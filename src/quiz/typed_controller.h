@@ -18,6 +18,10 @@ struct o_sys2 : QuizController {
   const char* grid_screen() const override { return "r_rejim"; }
   void next_question(World& world) override;
   void skip_question(World& world) override;
+  // The item's note on its answer: under the right verdict and on the reveal note.
+  std::string source_line(const World& world) const override;
+  std::string reveal_note(const World& world) const override { return source_line(world); }
+  VerdictPlaces verdict_places() const override;
 
  private:
   void select_question(World& world);
@@ -52,9 +56,22 @@ struct o_progress : Element {
 };
 
 // The next button after a right answer on the letter keys: the multiple-choice next
-// button, standing beside the word.
+// button, standing beside the word. Enter is the field's here: the field, not the button,
+// goes on by it (otherwise the same Enter would go on and then submit the field).
 struct o_dalee3 : o_dalee {
   void on_create(World&) override;
+  void on_key(World&, int) override {}
+};
+
+// A right answer by the field moves straight on, with no verdict to stand under: its note
+// comes for a few seconds with the right seal beside it, over the word's line, and goes
+// sooner once the player is on to something else.
+struct o_answer_note : Verdict {
+  int question = 0;  // the question it was shown for: the one after the answered one
+  void on_create(World& world) override;
+  void on_timer(World& world) override;
+  void on_step(World& world) override;
+  void own_fields(ElementFields& f) const override;
 };
 
 }  // namespace lq

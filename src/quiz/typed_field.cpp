@@ -135,17 +135,29 @@ void o_input::on_draw(World& world, Canvas& canvas) {
   submit(world);
 }
 
-// Enter, in the drawing step, while the field is free. A right answer moves straight on (the
-// controller shows the next question next frame); a wrong one brings the overlay and the
-// text stays for mending.
+// Enter, in the drawing step. A right answer moves straight on (the controller shows the
+// next question next frame) and leaves its note for a while; a wrong one brings the overlay
+// and the text stays for mending. Enter is this field's key on a typed level: over the
+// overlay it takes the overlay away, as a tap would, and over the right verdict of the
+// letter keys it goes on, as the next button would.
 void o_input::submit(World& world) {
-  if (yes != 1 || !world.key_pressed(keys::kEnter)) return;
+  if (!world.key_pressed(keys::kEnter)) return;
+  if (yes != 1) {
+    world.remove_all("o_replay");
+    return;
+  }
   o_sys2* sys = typed_controller(world);
-  if (!sys || typed_answer_closed(world)) return;
+  if (!sys) return;
+  if (auto* next = world.find("o_dalee3"); next && world.exists("o_true")) {
+    next->on_click(world);
+    return;
+  }
+  if (typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, text)) {
     world.create("o_replay");
     return;
   }
+  if (auto* note = world.create<o_answer_note>("o_answer_note")) note->question = sys->otvet + 1;
   sys->otvet += 1;
   credit_right_answer(world, *sys);
   world.play_sound("right");  // no verdict shows on this path: the sound is the verdict

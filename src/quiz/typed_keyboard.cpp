@@ -40,8 +40,6 @@ constexpr double kDeleteCol = 12, kDeleteCols = 1.5;
 constexpr double kDoneCol = 11.5, kDoneCols = 2;
 constexpr double kPageCol = 0.5, kPageCols = 2;
 
-constexpr double kSealScale = 0.27;
-
 constexpr Color kLeather{0x4a, 0x35, 0x24};
 constexpr Color kLeatherLit{0x6b, 0x4f, 0x32};
 
@@ -197,11 +195,8 @@ void o_gotovo::on_click(World& world) {
     return;
   }
   // The verdict takes the word's place, small, so that the keys stay in view: the player
-  // may spell on while it shows.
-  Element* seal = world.create("o_true");
-  seal->x = kCentreX;
-  seal->y = kWordY;
-  seal->scale_x = seal->scale_y = kSealScale;
+  // may spell on while it shows (the controller says where it stands).
+  world.create("o_true");
   world.create("o_dalee3");
   credit_right_answer(world, *sys);
   w->word.clear();

@@ -13,6 +13,7 @@ void register_typed_kinds(Registry& registry) {
   registry.add<o_table2>("o_table2");
   registry.add<o_progress>("o_progress");
   registry.add<o_dalee3>("o_dalee3");
+  registry.add<o_answer_note>("o_answer_note");
   register_keyboard_kinds(registry);
   registry.add<o_replay>("o_replay");
   registry.add<o_input>("o_input");
