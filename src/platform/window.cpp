@@ -39,6 +39,27 @@ int key_code(SDL_Keycode k) {
 
 namespace {
 
+constexpr int kIconSize = 64;
+
+// The game's icon (s_icon, the desktop icon) on the window's title bar and task switcher; a
+// window without it keeps the system's.
+void set_window_icon(SDL_Window* window, const std::string& asset_dir) {
+  std::string file = (std::filesystem::path(asset_dir) / "s_icon.svg").string();
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize);
+  SDL_RWclose(rw);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// F11 and Alt+Enter: the desktop's usual keys for full screen.
+bool is_fullscreen_key(const SDL_Keysym& key) {
+  bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
 // The store page opens in the system's browser; adverts and analytics are the game's stand-ins.
 class WindowStore : public Store {
  public:
@@ -102,6 +123,11 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
         window_.request_quit();
         return false;
       }
+      if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key.keysym)) {
+        if (!ev.key.repeat) window_.toggle_fullscreen();
+        redraw = true;
+        continue;
+      }
       if (ev.type == SDL_KEYDOWN) {
         if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) return true;
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) return false;
@@ -158,16 +184,28 @@ GameWindow::~GameWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+// Full screen opens at the desktop's own size from the start: with no window manager to
+// resize it, a window opened smaller would show a cropped picture.
+SDL_Point opening_size(const Options& options, const SDL_DisplayMode& desktop) {
+  if (options.fullscreen && desktop.w > 0 && desktop.h > 0) return {desktop.w, desktop.h};
+  return {options.window_w, options.window_h};
+}
+
 bool GameWindow::open(const Options& options, const std::string& asset_dir, std::string& error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.window_w, options.window_h, flags);
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = {};
+  SDL_Point size = opening_size(options, desktop);
+  window_ = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 320, 180);
+  // The smallest window in which the game's texts still read.
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  set_window_icon(window_, asset_dir);
   // SDL starts with text input on; a phone would show its keyboard over the game.
   SDL_StopTextInput();
 
@@ -273,6 +311,10 @@ bool GameWindow::poll_events() {
         break;
       case SDL_FINGERDOWN: input_.presses.push_back(finger_room(ev.tfinger.x, ev.tfinger.y)); break;
       case SDL_KEYDOWN: {
+        if (is_fullscreen_key(ev.key.keysym)) {  // the window's, not the game's
+          if (!ev.key.repeat) toggle_fullscreen();
+          break;
+        }
         int code = key_code(ev.key.keysym.sym);
         if (code && !ev.key.repeat) input_.pressed.insert(code);
         if (code) input_.held.insert(code);
@@ -329,6 +371,11 @@ void GameWindow::present() {
     prewarm_started_ = true;
   }
   canvas_->collect_prewarmed();
+}
+
+void GameWindow::toggle_fullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GameWindow::close() {
@@ -389,9 +436,15 @@ int GameWindow::run() {
   return 0;
 }
 
-int run_window(const Options& options) {
+void set_window_hints() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch arrives once, as a finger
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A phone shows the game sideways only, either way up: the layout is made for landscape.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+int run_window(const Options& options) {
+  set_window_hints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "litquiz: cannot start SDL: %s\n", SDL_GetError());
     return 1;

@@ -15,6 +15,13 @@ namespace lq {
 // The game's key code for an SDL key, 0 for keys the game does not use.
 int key_code(SDL_Keycode key);
 
+// The smallest a window may be made: the game's smallest texts still read there.
+constexpr int kMinWindowWidth = 480, kMinWindowHeight = 270;
+// The hints SDL takes before it starts: touches, the back button, the phone's orientation.
+void set_window_hints();
+// The size a window opens at: the one asked for, or the desktop's when it opens full screen.
+SDL_Point opening_size(const Options& options, const SDL_DisplayMode& desktop);
+
 class GameWindow {
  public:
   GameWindow();
@@ -48,6 +55,8 @@ class GameWindow {
   // Resizes the window as the player's drag would (for tests on the dummy driver).
   void resize_for_test(int w, int h) { SDL_SetWindowSize(window_, w, h); }
   void request_quit() { quit_requested_ = true; }
+  // Full screen at the desktop's size, or back to the window (F11, Alt+Enter).
+  void toggle_fullscreen();
   // Minimised, or the focus is with another window: the loop runs no frames until the
   // window is restored and has the focus again.
   bool frames_held() const { return minimised_ || !focused_; }

@@ -16,6 +16,7 @@ ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', 'assets'))
 import backgrounds  # noqa: E402
 import badges  # noqa: E402
 import chrome  # noqa: E402
+import icon  # noqa: E402
 import level  # noqa: E402
 import modes  # noqa: E402
 import shop  # noqa: E402
@@ -24,7 +25,7 @@ import tiles  # noqa: E402
 import toasts  # noqa: E402
 
 PICTURES = {}
-for _m in (backgrounds, badges, chrome, level, modes, shop, speaker, tiles, toasts):
+for _m in (backgrounds, badges, chrome, icon, level, modes, shop, speaker, tiles, toasts):
     PICTURES.update(_m.PICTURES)
 
 LIMIT = 30000   # bytes a picture may take
