@@ -171,6 +171,21 @@ class Player {
       for (const auto& e : w.elements())
         if (!e->removed && !e->long_lived && e->id <= newest)
           fail(f, e->kind + " outlived " + screen_before);
+    // Every caret stands inside its text (counted in characters, as the field counts).
+    for (const auto& e : w.elements()) {
+      if (e->removed) continue;
+      ElementFields fields = e->all_fields();
+      const auto* caret = find_field(fields, "caret");
+      const auto* text = find_field(fields, "text");
+      if (!caret || !text) continue;
+      Value t = text->get(*e);
+      if (is_number(t)) continue;
+      const std::string& s = std::get<std::string>(t);
+      long chars = 0;
+      for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+      double at = as_number(caret->get(*e));
+      if (at < 0 || at > chars) fail(f, e->kind + " caret at " + to_text(caret->get(*e)) + " in " + std::to_string(chars));
+    }
     for (const auto& e : w.elements()) {
       if (e->removed || e->kind != "o_steam2") continue;
       if (toasts_seen_.insert(e->id).second) {
