@@ -286,7 +286,10 @@ void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool 
   if (px && px->data) {
     t.opaque = px->opaque;
     Uint32 format = px->opaque ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    t.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+    // Streaming, though written once: SDL's software renderer run-length encodes a static
+    // opaque texture when it is first drawn, which costs a background several milliseconds
+    // in the frame that shows it, and copies no faster afterwards.
+    t.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, px->w, px->h);
     if (t.tex && SDL_UpdateTexture(t.tex, nullptr, px->data.get(), px->w * 4) != 0) {
       SDL_DestroyTexture(t.tex);
       t.tex = nullptr;
@@ -331,11 +334,14 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
     missing.push_back(job.key);
   }
   // The texts are made while the workers make the pictures.
-  make_texts(frame);
+  bool ready = make_texts(frame, deadline);
   const bool forever = deadline == Clock::time_point::max();
-  bool ready = true;
   for (const auto& key : missing) {
     if (pictures_cache_.count(key)) continue;
+    if (!forever && Clock::now() >= deadline) {
+      ready = false;  // the next frame takes it in
+      break;
+    }
     std::unique_ptr<Pixels> px;
     if (!rasterizer_->take(key, px)) {
       if (!rasterizer_->wait(key, deadline, forever) || !rasterizer_->take(key, px)) {
@@ -348,8 +354,13 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
   return ready;
 }
 
-void SdlCanvas::collect_prewarmed(size_t max_bytes) {
-  for (auto& [key, px] : rasterizer_->take_finished(max_bytes)) upload(key, std::move(px), true);
+void SdlCanvas::collect_prewarmed(size_t max_bytes, Clock::time_point deadline) {
+  for (size_t bytes = 0; bytes < max_bytes && Clock::now() < deadline;) {
+    auto one = rasterizer_->take_finished(0);
+    if (one.empty()) break;
+    bytes += one[0].second ? one[0].second->bytes() : 0;
+    upload(one[0].first, std::move(one[0].second), true);
+  }
   evict_pictures();
   trim_text_cache();
 }
@@ -446,20 +457,31 @@ SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, 
   return &(text_cache_[key] = t);
 }
 
-SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
-  // A counter is made white and tinted as it is drawn, so that one texture serves every
-  // colour it turns (the clock's last seconds); other lines are made in their colour, which
-  // copies faster than a tint.
-  const bool counter = is_counter(line);
+// A counter is made white and tinted as it is drawn, so that one texture serves every colour
+// it turns (the clock's last seconds); other lines are made in their colour, which copies
+// faster than a tint. The key without the line itself:
+std::string SdlCanvas::text_prefix(std::string_view font, int px, std::string_view line, Color color) {
   std::string prefix;
-  prefix.reserve(font.size() + 12);
+  prefix.reserve(font.size() + 12 + line.size());
   prefix.append(font).append("|").append(std::to_string(px)).append("|");
-  if (!counter) {
+  if (!is_counter(line)) {
     prefix.push_back(char(color.r));
     prefix.push_back(char(color.g));
     prefix.push_back(char(color.b));
   }
   prefix.append("|");
+  return prefix;
+}
+
+bool SdlCanvas::has_text(std::string_view font, int px, std::string_view line, Color color) const {
+  std::string key = text_prefix(font, px, line, color);
+  key.append(line);
+  return text_cache_.count(key) > 0;
+}
+
+SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
+  const bool counter = is_counter(line);
+  const std::string prefix = text_prefix(font, px, line, color);
   std::string key = prefix;
   key.append(line);
   auto it = text_cache_.find(key);
@@ -521,12 +543,21 @@ void each_line(std::string_view text, F f) {
 }
 }  // namespace
 
-void SdlCanvas::make_texts(const DrawList& frame) {
+bool SdlCanvas::make_texts(const DrawList& frame, Clock::time_point deadline) {
+  const bool forever = deadline == Clock::time_point::max();
+  bool done = true;
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Text || c.alpha <= 0) continue;
     int px = std::max(1, int(std::lround(fonts_.table().face(c.name).size * scale_)));
-    each_line(c.text, [&](int, std::string_view line) { text_texture(c.name, px, line, c.color); });
+    each_line(c.text, [&](int, std::string_view line) {
+      if (!done || (!forever && Clock::now() >= deadline && !has_text(c.name, px, line, c.color))) {
+        done = false;
+        return;
+      }
+      text_texture(c.name, px, line, c.color);
+    });
   }
+  return done;
 }
 
 void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
@@ -592,7 +623,7 @@ void SdlCanvas::fill(double x, double y, double w, double h, Color color, double
       std::vector<uint32_t> pixels(size_t(px.w) * size_t(px.h),
                                    uint32_t(a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b);
       t.tex = SDL_CreateTexture(renderer_, a == 255 ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
-                                SDL_TEXTUREACCESS_STATIC, px.w, px.h);
+                                SDL_TEXTUREACCESS_STREAMING, px.w, px.h);
       if (t.tex) {
         SDL_UpdateTexture(t.tex, nullptr, pixels.data(), px.w * 4);
         SDL_SetTextureBlendMode(t.tex, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -116,10 +116,10 @@ class SdlCanvas : public Canvas {
 
   // Asks the workers to rasterize every picture at the current size (pictures in `scaled`
   // also at the given scale) into the disk cache; nothing of it is held in memory. Turns
-  // pictures asked for ahead into textures, up to about max_bytes a call, and gives up the
-  // least recently drawn beyond the budget.
+  // pictures asked for ahead into textures, up to about max_bytes a call and until the
+  // deadline, and gives up the least recently drawn beyond the budget.
   void prewarm(const std::vector<std::pair<std::string, double>>& scaled = {});
-  void collect_prewarmed(size_t max_bytes = 8u << 20);
+  void collect_prewarmed(size_t max_bytes = 8u << 20, Clock::time_point deadline = Clock::time_point::max());
   bool prewarm_idle() { return rasterizer_->idle(); }
 
   // What was made for drawing since the last call: pictures rasterized and read from disk,
@@ -170,7 +170,10 @@ class SdlCanvas : public Canvas {
   void evict_pictures();
   void plan_ahead();
   Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
-  void make_texts(const DrawList& frame);
+  // Makes the frame's texts, until the deadline; false when some are left for later.
+  bool make_texts(const DrawList& frame, Clock::time_point deadline);
+  static std::string text_prefix(std::string_view font, int px, std::string_view line, Color color);
+  bool has_text(std::string_view font, int px, std::string_view line, Color color) const;
   Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color, bool tinted);
   void trim_text_cache();
   void clear_if_pending();

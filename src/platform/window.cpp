@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "host/dialog_look.h"
 #include "platform/house_card.h"
@@ -192,6 +195,12 @@ SDL_Point opening_size(const Options& options, const SDL_DisplayMode& desktop) {
 }
 
 bool GameWindow::open(const Options& options, const std::string& asset_dir, std::string& error) {
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of megabytes: each is mapped on its own and given back
+  // to the system when freed, so the game's memory follows what it holds now, not the most
+  // it ever held (glibc would otherwise raise this bar as big blocks are freed).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_DisplayMode desktop{};
@@ -350,14 +359,18 @@ void GameWindow::present() {
   World& w = world();
   fit(*canvas_, renderer_, w.draw_list());
   canvas_->set_screen(w.screen());
-  // A frame whose pictures are still being made waits for them while its time allows (what
-  // is left of 9 ms from its start: the drawing takes the rest of a 60th of a second); then
-  // the frame on show stays up, and the loop goes on. The first frame waits for all.
-  auto deadline = impl_->shown ? std::max(impl_->frame_started + std::chrono::milliseconds(9),
-                                          SdlCanvas::Clock::now() + std::chrono::milliseconds(1))
+  // A frame whose pictures and texts are still being made waits for them while its time
+  // allows (what is left of 8 ms from its start: the drawing takes the rest of a 60th of a
+  // second); then the frame on show stays up, and the loop goes on. The first frame waits
+  // for all.
+  const auto now = SdlCanvas::Clock::now();
+  const auto started = now - impl_->frame_started < std::chrono::milliseconds(100) ? impl_->frame_started : now;
+  auto deadline = impl_->shown ? std::max(started + std::chrono::milliseconds(8), now + std::chrono::milliseconds(1))
                                : SdlCanvas::Clock::time_point::max();
+  // Pictures made ahead for the screens to come are taken in while the frame has time left.
+  const auto spare = started + std::chrono::milliseconds(12);
   if (!canvas_->prepare(w.draw_list(), deadline)) {
-    canvas_->collect_prewarmed();
+    canvas_->collect_prewarmed(8u << 20, spare);
     return;
   }
   canvas_->begin_frame();
@@ -370,7 +383,7 @@ void GameWindow::present() {
     canvas_->prewarm(impl_->assets->scaled_pictures());
     prewarm_started_ = true;
   }
-  canvas_->collect_prewarmed();
+  canvas_->collect_prewarmed(8u << 20, spare);
 }
 
 void GameWindow::toggle_fullscreen() {
