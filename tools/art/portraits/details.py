@@ -1,5 +1,5 @@
 """Spectacles and the signature details: a pipe, a monocle, a plaid over the shoulder,
-orders, a headband, caps, a butterfly, a flower in the buttonhole, a microphone, a
+orders, a headband, caps, a butterfly, a flower in the buttonhole, a
 neckerchief, a scarf, pearls, a fur stole.  Each takes the head, the body and its own
 small table of numbers from the facts."""
 import math
@@ -200,7 +200,7 @@ def cap(p, h, f, b, q):
     peak = [h.P(-0.95, v0 + 0.02, 0.4), h.P(0.95, v0 + 0.02, 0.4), h.P(0.85, v0 + 0.26, 0.8), h.P(0, v0 + 0.36, 1.0),
             h.P(-0.85, v0 + 0.26, 0.8)]
     p.fill([catmull(peak + [peak[0]], 3)[:-1]], mix(col, INK, 0.3))
-    p.stroke([crown], INK, 0.8, 0.7)
+    p.stroke([crown], INK, 0.8, 0.7, chop=24)
     p.stroke([[h.P(-0.3, v0 - 0.9), h.P(-0.1, v0 - 0.1)]], mix(col, INK, 0.5), 0.6, 0.5)
 
 
@@ -242,23 +242,11 @@ def flower(p, h, f, b, q):
     p.fill([ellipse_poly(x, y, 2.4, 2.4, 8)], GOLD)
 
 
-def microphone(p, h, f, b, q):
-    x, y = q.get('x', 62), q.get('y', 300)
-    body = [(x - 11, y - 20), (x + 11, y - 20), (x + 11, y + 12), (x - 11, y + 12)]
-    from svgkit import rrect_pts
-    body = rrect_pts(x - 12, y - 22, 24, 36, 8, 4)
-    p.fill([[(x - 2.5, y + 12), (x + 2.5, y + 12), (x + 3.5, 360), (x - 3.5, 360)]], '#3a3430', clipped=True)
-    g = p.lin(x - 12, 0, x + 12, 0, [(0, '#c8c0b4'), (1, '#5a544e')])
-    p.fill([body], g)
-    grille = [[(x - 9, y - 17 + k * 3.2), (x + 9, y - 17 + k * 3.2)] for k in range(10)]
-    p.stroke(grille, '#3a3430', 0.7, 0.7)
-    p.stroke([body], INK, 0.8, 0.8, closed=True)
-
-
 def neckerchief(p, h, f, b, q):
     col = q.get('col', '#9e2b25')
-    bx, s, yn = b.bx, b.s, b.yn
-    band = [(bx - b.nw * 1.15, h.E + s * 2.0), (bx + b.nw * 1.15, h.E + s * 2.0), (bx + b.nw * 1.3, yn + 2),
+    bx, yn = b.bx, b.yn
+    s = b.s * q.get('size', 1.0)     # the knot and the ends; the band keeps to the neck
+    band = [(bx - b.nw * 1.15, h.E + b.s * 2.0), (bx + b.nw * 1.15, h.E + b.s * 2.0), (bx + b.nw * 1.3, yn + 2),
             (bx - b.nw * 1.3, yn + 2)]
     knot = ellipse_poly(bx + 0.05 * s, yn + 0.1 * s, 0.25 * s, 0.2 * s, 12)
     ends = [[(bx - 0.1 * s, yn + 0.15 * s), (bx - 0.55 * s, yn + 0.9 * s), (bx - 0.15 * s, yn + 1.05 * s), (bx + 0.05 * s, yn + 0.2 * s)],
@@ -267,11 +255,13 @@ def neckerchief(p, h, f, b, q):
     p.fill([knot], mix(col, INK, 0.2))
     p.fill([ends[1]], INK, 0.25)
     if q.get('dots'):
+        from svgkit import _inside
         dots = []
-        for k in range(14):
+        for k in range(20):
             x = bx - 0.5 * s + (k % 5) * 0.25 * s
-            y = yn + 0.25 * s + (k // 5) * 0.25 * s
-            dots.append(ellipse_poly(x, y, 1.0, 1.0, 6))
+            y = yn + 0.25 * s + (k // 5) * 0.22 * s
+            if any(_inside((x, y), e) for e in ends):
+                dots.append(ellipse_poly(x, y, 1.0, 1.0, 6))
         p.fill(dots, q['dots'], 0.9)
 
 
@@ -381,7 +371,7 @@ def lorgnette(p, h, f, b, q):
 
 
 DETAILS = dict(pipe=pipe, cigarette=cigarette, plaid=plaid, orders=orders, headband=headband, cap=cap,
-               fur_hat=fur_hat, butterfly=butterfly, flower=flower, microphone=microphone, neckerchief=neckerchief,
+               fur_hat=fur_hat, butterfly=butterfly, flower=flower, neckerchief=neckerchief,
                scarf=scarf, pearls=pearls, stole=stole, shawl=shawl_over, wart=wart, number_cap=number_cap,
                lorgnette=lorgnette)
 

@@ -420,9 +420,23 @@ def tunic(p, h, f, b, d, col):
             p.stroke([board + [board[0]]], INK, 0.5, 0.6)
 
 
+def open_jacket(p, b, jacket, under, gap, **lapel):
+    """a jacket worn open, what is under it (under) showing between the lapels, gap (x s)
+    wide at the bottom; no jacket: the garment under it alone"""
+    bx, s = b.bx, b.s
+    if not jacket:
+        coat_fill(p, b, under, hatch_op=0.22)
+        return
+    coat_fill(p, b, jacket)
+    p.fill([[(bx - b.nw * 1.2, b.yn - 6), (bx + b.nw * 1.2, b.yn - 6), (bx + gap * s, 380), (bx - gap * s, 380)]],
+           under, clipped=True)
+    lapels(p, b, jacket, **lapel)
+
+
 def sweater(p, h, f, b, d, col):
     bx, s = b.bx, b.s
-    coat_fill(p, b, col, hatch_op=0.22)
+    jacket = d.get('jacket')
+    open_jacket(p, b, jacket, col, 0.6, depth=2.6, width=0.75, roll=0.25)
     if d.get('roll', True):
         yt = h.E + s * 1.75
         roll = [(bx - b.nw * 1.12, yt), (bx + b.nw * 1.12, yt + 1), (bx + b.nw * 1.45, b.yn + 0.25 * s),
@@ -436,21 +450,44 @@ def sweater(p, h, f, b, d, col):
         p.stroke([neck], mix(col, INK, 0.5), 2.0, 0.7)
         if d.get('collar'):
             shirt_collar(p, b, h, d['collar'], spread=0.7)
-    ribs = [[(bx + k * 0.45 * s, b.y(0.8)), (bx + k * 0.5 * s, 380)] for k in range(-5, 6)]
-    p.stroke(clip_lines(ribs), mix(col, INK, 0.35), 0.5, 0.3)
+    if not jacket:
+        ribs = [[(bx + k * 0.45 * s, b.y(0.8)), (bx + k * 0.5 * s, 380)] for k in range(-5, 6)]
+        p.stroke(clip_lines(ribs), mix(col, INK, 0.35), 0.5, 0.3)
+
+
+def work_shirt(p, h, f, b, d, col):
+    """a workman's shirt of coarse cloth: a wide turned-down collar open at the throat, a
+    buttoned placket and two patch pockets"""
+    bx, s = b.bx, b.s
+    coat_fill(p, b, col, hatch_op=0.22)
+    skin = f.get('_skin')
+    p.fill([[(bx - b.nw * 0.95, b.yn - 8), (bx + b.nw * 0.95, b.yn - 8), (bx + 0.04 * s, b.yn + 0.5 * s)]], skin[1])
+    p.fill([[(bx + b.nw * 0.2, b.yn - 8), (bx + b.nw * 0.95, b.yn - 8), (bx + 0.04 * s, b.yn + 0.5 * s)]], skin[2], 0.4)
+    line = coat_line(col)
+    cc = d.get('collar', mix(col, PAPER, 0.12))
+    shapes = []
+    for side in (-1, 1):
+        shapes.append([(bx + side * b.nw * 1.0, b.yn - 0.35 * s), (bx + side * b.nw * 1.45, b.yn + 0.05 * s),
+                       (bx + side * 0.95 * s, b.yn + 0.62 * s), (bx + side * 0.04 * s, b.yn + 0.52 * s)])
+    p.fill(shapes, cc)
+    p.stroke([pts + [pts[0]] for pts in shapes], line, 0.6, 0.7)
+    p.stroke(clip_lines([[(bx + 0.04 * s, b.yn + 0.5 * s), (bx + 0.06 * s, 380)],
+                         [(bx + 0.2 * s, b.yn + 0.6 * s), (bx + 0.22 * s, 380)]]), line, 0.6, 0.6)
+    buttons(p, b, bx + 0.13 * s, b.y(0.85), b.y(2.3), 3, mix(col, PAPER, 0.45), 1.2)
+    pockets = []
+    for side in (-1, 1):
+        x = bx + side * 0.95 * s
+        pockets.append([(x - 0.4 * s, b.y(1.05)), (x + 0.4 * s, b.y(1.05)), (x + 0.4 * s, b.y(1.75)),
+                        (x - 0.4 * s, b.y(1.75)), (x - 0.4 * s, b.y(1.05))])
+        pockets.append([(x - 0.42 * s, b.y(1.2)), (x + 0.42 * s, b.y(1.2))])
+    p.stroke(clip_lines(pockets), line, 0.6, 0.7)
 
 
 def open_shirt(p, h, f, b, d, col):
     bx, s = b.bx, b.s
     jacket = d.get('jacket')
     shirt = d.get('shirt', PAPER_HI)
-    if jacket:
-        coat_fill(p, b, jacket)
-        p.fill([[(bx - b.nw * 1.2, b.yn - 6), (bx + b.nw * 1.2, b.yn - 6), (bx + 0.55 * s, 380), (bx - 0.55 * s, 380)]],
-               shirt, clipped=True)
-        lapels(p, b, jacket, depth=2.3, width=0.8, roll=0.2)
-    else:
-        coat_fill(p, b, shirt, hatch_op=0.22)
+    open_jacket(p, b, jacket, shirt, 0.55, depth=2.3, width=0.8, roll=0.2)
     # the open neck: skin showing in a V
     skin = f.get('_skin')
     p.fill([[(bx - b.nw * 0.95, b.yn - 8), (bx + b.nw * 0.95, b.yn - 8), (bx + 0.05 * s, b.yn + 0.65 * s)]], skin[1])
@@ -538,6 +575,19 @@ def dress(p, h, f, b, d, col):
     elif neck == 'v':
         pts = [(bx - b.nw * 1.3, b.yn - 6), (bx + b.nw * 1.3, b.yn - 6), (bx, b.yn + 1.0 * s)]
         p.fill([pts], skin[1])
+    elif neck == 'collar':
+        # a dark dress buttoned to the neck under a wide white collar with rounded ends
+        cc = d.get('collar', PAPER_HI)
+        shapes = []
+        for side in (-1, 1):
+            pts = [(bx + side * b.nw * 0.95, b.yn - 7), (bx + side * b.nw * 1.45, b.yn - 2),
+                   (bx + side * b.nw * 1.9, b.yn + 0.35 * s), (bx + side * b.nw * 1.6, b.yn + 0.75 * s),
+                   (bx + side * 0.35 * s, b.yn + 0.8 * s), (bx + side * 0.04 * s, b.yn + 0.3 * s)]
+            shapes.append(catmull(pts + [pts[0]], 3)[:-1])
+        p.fill([[(bx - b.nw * 0.95, b.yn - 8), (bx + b.nw * 0.95, b.yn - 8), (bx, b.yn + 0.3 * s)]], skin[1])
+        p.fill(shapes, cc)
+        p.stroke(shapes, SEPIA, 0.6, 0.7, closed=True)
+        buttons(p, b, bx + 0.03 * s, b.y(0.95), b.y(1.9), 3, mix(col, PAPER, 0.35), 1.3)
     elif neck == 'high':
         yt = h.E + s * 1.85
         coll = [(bx - b.nw * 1.05, yt), (bx + b.nw * 1.05, yt + 1), (bx + b.nw * 1.3, b.yn + 0.1 * s),
@@ -596,7 +646,7 @@ def shawl(p, h, f, b, d, col):
 
 KINDS = dict(tailcoat=tailcoat, frock=frock, suit=suit, caftan=caftan, uniform=uniform, blouse=blouse,
              kosovorotka=kosovorotka, tunic=tunic, sweater=sweater, open_shirt=open_shirt, robe=robe, camp=camp,
-             dress=dress, high_collar=high_collar, shawl=shawl)
+             dress=dress, high_collar=high_collar, shawl=shawl, work_shirt=work_shirt)
 
 
 def order_ribbon(p, b, col):

@@ -151,12 +151,14 @@ def eyes(p, h, f):
     gaze = ey.get('gaze', 0.0)
     squint = ey.get('squint', 0.0)
     whites, irises, pupils, hls, ink, soft, creases = [], [], [], [], [], [], []
+    droop = ey.get('droop', 0.0)     # sad eyes: the outer corners fall
     for side in (-1, 1):
         cu = side * sep
         a = 0.185 * size
-        b = 0.072 * size * open_
+        # one eye narrowed (an old wound, a squint): open_l / open_r, the viewer's left and right
+        b = 0.072 * size * open_ * ey.get('open_l' if side < 0 else 'open_r', 1.0)
         inner = (cu - side * a, 0.015)
-        outer = (cu + side * a, -tilt * 0.05)
+        outer = (cu + side * a, -tilt * 0.05 + droop * 0.06)
         top = -b * 1.35 * (1 - 0.45 * lid)
         up = bez(inner, (cu - side * a * 0.45, top), (cu + side * a * 0.35, top * 1.02), outer, 10)
         lo = bez(outer, (cu + side * a * 0.45, b * 0.85), (cu - side * a * 0.40, b * 0.95), inner, 10)
@@ -281,7 +283,12 @@ def nose(p, h, f, skin):
     p.fill([nl, nr], INK, 0.95)
     tipline = bez(h.P(-wing * 0.6, tip_v + 0.05, proj * 0.5), h.P(-0.06, tip_v + 0.10 + tip_drop, proj * 0.9),
                   h.P(0.08, tip_v + 0.10 + tip_drop, proj * 0.9), h.P(wing * 0.5, tip_v + 0.06, proj * 0.5), 8)
-    p.stroke([far[4:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip], lw, rw, tipline], INK, 1.0, 0.8)
+    if no.get('soft'):
+        # a small soft nose: the bridge only hinted in sepia, the tip and wings in ink
+        p.stroke([far[6:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip]], SEPIA, 0.6, 0.55)
+        p.stroke([lw, rw, tipline], INK, 1.0, 0.8)
+    else:
+        p.stroke([far[4:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip], lw, rw, tipline], INK, 1.0, 0.8)
     del bottom
 
 

@@ -79,11 +79,12 @@ FACTS['mayakovsky'] = dict(
 
 FACTS['lomonosov'] = dict(
     age=45, skin='ruddy',
-    face=dict(size=1.06, cheek=1.12, jaw=1.06, chin_w=0.5, jowl=0.7, turn=0.06, long=0.96),
-    eyes=dict(iris='#6a6a5a', size=0.95), brows=dict(thick=1.3, arch=0.02, col_name='dark_brown'),
-    nose=dict(kind='broad', w=1.2), mouth=dict(smile=0.25, lips=1.3, w=1.05),
-    hair=dict(style='wig', col='powder', rolls=2, back=dict(kind='queue')),
-    dress=dict(kind='caftan', col='#5a4030', vest='#8a6a40'),
+    face=dict(size=1.1, cheek=1.16, jaw=1.1, chin_w=0.54, jowl=1.1, turn=0.04, long=0.98),
+    eyes=dict(iris='#6a6a5a', size=1.0, open=1.1), brows=dict(thick=1.4, arch=0.02, col_name='dark_brown'),
+    nose=dict(kind='broad', w=1.25), mouth=dict(smile=0.2, lips=1.4, w=1.1),
+    hair=dict(style='wig', col='powder', rolls=2, vol_top=0.2, vol_side=0.2, back=dict(kind='queue')),
+    neck=dict(w=0.64),
+    dress=dict(kind='caftan', col='#5a4030', vest='#8a6a40', shoulders=1.04),
 )
 
 # ---------------------------------------------------------------- the 18th century
@@ -97,11 +98,11 @@ FACTS['derzhavin'] = dict(
     details=dict(orders=dict(items=[(1.15, 1.35, 'star'), (-1.0, 1.6, 'star')], col='#e8e0cc')),
 )
 FACTS['fonvizin'] = dict(
-    age=40, skin='ruddy',
-    face=dict(cheek=1.06, jaw=0.96, chin_w=0.44, jowl=0.9, turn=-0.24),
-    eyes=dict(iris='#5a6a7a', size=1.15, open=1.15), brows=dict(thick=0.7, arch=0.16, h=0.06, col_name='brown'),
-    nose=dict(kind='snub', w=1.1), mouth=dict(smile=0.45, lips=1.2),
-    hair=dict(style='wig', col='powder', rolls=2, vol_top=0.2, back=dict(kind='queue')),
+    age=38, skin='ruddy',
+    face=dict(cheek=1.0, jaw=0.86, chin_w=0.38, jowl=0.5, turn=-0.26, long=1.04),
+    eyes=dict(iris='#5a6a7a', size=1.1, open=1.05, tilt=0.1), brows=dict(thick=0.7, arch=0.2, h=0.08, col_name='brown'),
+    nose=dict(kind='snub', w=1.05), mouth=dict(smile=0.6, lips=1.1, w=0.9),
+    hair=dict(style='wig', col='ash', rolls=2, vol_top=0.12, vol_side=0.12),
     dress=dict(kind='caftan', col='#3e5a58', vest='#c8b888'),
     blush=0.12,
 )
@@ -202,14 +203,15 @@ FACTS['baratynsky'] = dict(
     dress=dict(kind='tailcoat', col='#2e3e30', points=0.9, cravat='#1a1818'),
 )
 FACTS['tyutchev'] = dict(
-    age=65, skin='pale',
-    face=dict(cheek=0.92, jaw=0.78, chin_w=0.32, long=1.06, turn=0.2, hollow=0.8),
-    eyes=dict(iris='#5a6470', lid=0.4, size=0.9), brows=dict(thick=0.7, col_name='grey'),
-    nose=dict(kind='straight', len=1.05, w=0.9), mouth=dict(w=0.85, lips=0.7),
-    hair=dict(style='swept', col='grey', hl=-1.55, recede=0.4, vol_top=0.22, vol_side=0.2, end=0.2, wave=0.04,
-              bumps=(9, 0.09)),
+    age=68, skin='pale',
+    face=dict(cheek=0.9, jaw=0.74, chin_w=0.3, long=1.12, turn=0.2, hollow=1.3, crown=-2.15, skull=1.0),
+    eyes=dict(iris='#5a6470', lid=0.45, size=0.85), brows=dict(thick=0.6, col_name='grey', arch=0.08),
+    nose=dict(kind='long', len=1.06, w=0.9), mouth=dict(w=0.85, lips=0.6),
+    hair=dict(style='bald', col='grey', bald_top=-1.0, vol_side=0.26, end=0.4, bumps=(12, 0.08), wisps=11,
+              wisp_v=-1.45),
+    lines=1.3,
     glasses=dict(kind='round', r=0.2, sw=0.8),
-    dress=dict(kind='robe', col='#2e2e34', fur='#3e3a36'),
+    dress=dict(kind='frock', col='#24242a', tie='stock', tie_col='#1c1a1a', lapel=1.1),
 )
 FACTS['koltsov'] = dict(
     age=29, skin='warm',
@@ -282,12 +284,12 @@ FACTS['fet'] = dict(
 )
 FACTS['nekrasov'] = dict(
     age=50, skin='pale',
-    face=dict(cheek=0.95, jaw=0.8, chin_w=0.32, long=1.05, turn=0.22, hollow=0.7),
-    eyes=dict(iris='#5a5048', lid=0.45), brows=dict(thick=0.9, frown=0.4),
+    face=dict(cheek=0.94, jaw=0.78, chin_w=0.3, long=1.1, turn=0.22, hollow=1.2, crown=-2.15),
+    eyes=dict(iris='#5a5048', lid=0.5, droop=0.4), brows=dict(thick=0.9, frown=0.4),
     nose=dict(kind='long', w=0.95), mouth=dict(w=0.9),
-    hair=dict(style='bald', col='brown', vol_side=0.16, end=0.3, bald_top=-1.25),
-    beard=dict(kind='full', len=2.6, bush=0.04, w=0.28, bottom='point', cheek=0.95, top=0.3),
-    moustache=dict(kind='droop', thick=0.9),
+    hair=dict(style='bald', col='brown', vol_side=0.18, end=0.4, bald_top=-1.2),
+    beard=dict(kind='chin', col='brown', len=2.55, w=0.36, bottom='point', cheeks=True),
+    moustache=dict(kind='droop', thick=1.0),
     dress=dict(kind='frock', col='#3a3630', tie='none', waistcoat='#5a4a3a'),
 )
 FACTS['ostrovsky'] = dict(
@@ -310,13 +312,14 @@ FACTS['saltykov_shchedrin'] = dict(
     dress=dict(kind='frock', col='#262628', tie='none'),
 )
 FACTS['tolstoy_young'] = dict(
-    age=26, skin='warm',
-    face=dict(cheek=1.02, jaw=0.9, chin_w=0.4, turn=0.2),
-    eyes=dict(iris='#5a6a6a', size=0.9, lid=0.2), brows=dict(thick=1.5, frown=0.5),
-    nose=dict(kind='broad', w=1.25, proj=0.9), mouth=dict(w=1.0, lips=1.2),
-    hair=dict(style='short', col='dark_brown', vol_top=0.14, vol_side=0.08, end=0.0, hl=-1.2, part=-0.45,
-              sideburns=dict(end=0.35, w=0.1)),
-    dress=dict(kind='uniform', col='#22282a', collar='#2a3030', braid=None, buttons=5, button_col='#b8862b'),
+    age=28, skin='warm',
+    face=dict(cheek=1.06, jaw=0.94, chin_w=0.42, long=1.02, turn=0.18),
+    eyes=dict(iris='#5a6a6a', size=0.82, lid=0.35), brows=dict(thick=2.0, frown=0.8, len=1.1),
+    nose=dict(kind='broad', w=1.4, proj=0.95), mouth=dict(w=1.05, lips=1.6),
+    hair=dict(style='short', col='dark_brown', vol_top=0.2, vol_side=0.12, end=0.0, hl=-1.15, part=-0.45, wave=0.03,
+              sideburns=dict(end=0.4, w=0.12)),
+    moustache=dict(kind='trim', thick=1.7, w=1.12, col_name='dark_brown'),
+    dress=dict(kind='uniform', col='#22282a', collar='#2a3030', braid='#9e2b25', buttons=5, button_col='#b8862b'),
 )
 FACTS['chernyshevsky'] = dict(
     age=31, skin='pale',
@@ -330,11 +333,11 @@ FACTS['chernyshevsky'] = dict(
 )
 FACTS['leskov'] = dict(
     age=60, skin='fair',
-    face=dict(cheek=1.0, jaw=0.86, chin_w=0.38, turn=0.25),
-    eyes=dict(iris='#2a2018', size=1.05, lid=0.2), brows=dict(thick=1.3, frown=0.6, col_name='salt'),
-    nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95),
-    hair=dict(style='swept', col='salt', hl=-1.4, vol_top=0.18, vol_side=0.16, end=0.2),
-    beard=dict(kind='full', col='salt', len=2.4, bush=0.1, w=0.55, bottom='round', cheek=0.74),
+    face=dict(size=1.03, cheek=1.04, jaw=0.9, chin_w=0.4, turn=0.25),
+    eyes=dict(iris='#2a2018', size=1.05, lid=0.2), brows=dict(thick=1.4, frown=0.8, col_name='dark_brown'),
+    nose=dict(kind='broad', w=1.1), mouth=dict(w=0.95),
+    hair=dict(style='swept', col='dark_brown', hl=-1.4, vol_top=0.2, vol_side=0.16, end=0.2, wave=0.02),
+    beard=dict(kind='full', col='salt', len=2.3, bush=0.12, w=0.62, bottom='square', cheek=0.74),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#2a2826', tie='none'),
     details=dict(plaid=dict(col='#6e5a48', stripe='#3a2c22', sw=1.0)),
@@ -346,7 +349,7 @@ FACTS['mamin_sibiryak'] = dict(
     eyes=dict(iris='#4a3a2a', size=0.95), brows=dict(thick=1.2),
     nose=dict(kind='broad', w=1.1), mouth=dict(w=1.0),
     hair=dict(style='swept', col='brown', hl=-1.35, vol_top=0.2, vol_side=0.1, end=0.05, wave=0.03),
-    beard=dict(kind='full', col='brown', len=2.9, bush=0.22, w=0.85, bottom='wide', cheek=0.7, wave=1.4),
+    beard=dict(kind='full', col='brown', len=2.5, bush=0.2, w=0.8, bottom='wide', cheek=0.7, wave=1.4),
     moustache=dict(kind='full'),
     dress=dict(kind='frock', col='#3a342c', tie='none'),
 )
@@ -362,13 +365,14 @@ FACTS['korolenko'] = dict(
 )
 FACTS['garshin'] = dict(
     age=30, skin='pale',
-    face=dict(cheek=0.95, jaw=0.82, chin_w=0.34, turn=0.22, hollow=0.5),
-    eyes=dict(iris='#2a2018', size=1.2, lid=0.25), brows=dict(thick=1.1, arch=0.1, frown=-0.3),
-    nose=dict(kind='straight', w=0.95), mouth=dict(w=0.9),
-    hair=dict(style='short', col='black', vol_top=0.2, vol_side=0.12, end=0.1, hl=-1.2, part=-0.3, wave=0.02),
-    beard=dict(kind='full', col='black', len=2.15, bush=0.08, w=0.5, bottom='round', cheek=0.8),
-    moustache=dict(kind='trim'),
-    dress=dict(kind='frock', col='#262628', tie='bow'),
+    face=dict(cheek=0.95, jaw=0.82, chin_w=0.34, long=1.06, turn=0.22, hollow=0.6),
+    eyes=dict(iris='#2a2018', size=1.25, lid=0.4, droop=0.9), brows=dict(thick=1.0, arch=0.12, frown=-0.8),
+    nose=dict(kind='straight', w=0.95), mouth=dict(w=0.85, lips=0.9),
+    hair=dict(style='swept', col='black', vol_top=0.22, vol_side=0.16, end=0.2, hl=-1.2, wave=0.05, bumps=(9, 0.05),
+              top_dx=-0.12, bend=0.5),
+    beard=dict(kind='full', col='black', len=2.3, bush=0.06, w=0.42, bottom='round', cheek=0.82, wave=1.6),
+    moustache=dict(kind='full', thick=0.8),
+    dress=dict(kind='frock', col='#3a3630', tie='floppy', tie_col='#1e1a18', lapel=1.05),
 )
 FACTS['sologub'] = dict(
     age=50, skin='pale',
@@ -508,11 +512,13 @@ FACTS['blok'] = dict(
     dress=dict(kind='open_shirt', jacket='#1e1e22', shirt='#f8f4ea'),
 )
 FACTS['bely'] = dict(
-    age=45, skin='fair',
-    face=dict(cheek=0.95, jaw=0.8, chin_w=0.34, crown=-2.12, turn=0.15, hollow=0.6),
-    eyes=dict(iris='#7a96a6', size=1.2, open=1.2), brows=dict(thick=0.7, arch=0.15, h=0.04),
-    nose=dict(kind='straight'), mouth=dict(w=0.9, smile=0.2),
-    hair=dict(style='bald', col='grey', vol_side=0.34, end=0.15, bald_top=-1.1, bumps=(10, 0.1)),
+    age=50, skin='fair',
+    face=dict(cheek=0.95, jaw=0.8, chin_w=0.34, crown=-2.3, skull=1.04, turn=0.12, hollow=0.6),
+    eyes=dict(iris='#6a9ab8', size=1.3, open=1.4, lid=0.0), brows=dict(thick=0.8, arch=0.22, h=0.08,
+                                                                         col_name='grey'),
+    nose=dict(kind='straight'), mouth=dict(w=0.85, lips=0.9),
+    hair=dict(style='bald', col='white', vol_side=0.5, end=0.25, bald_top=-1.35, bumps=(8, 0.14), fluffy=True,
+              curl_r=2.6, curl_step=5.5),
     dress=dict(kind='suit', col='#3a3a3e', tie='bow', tie_col='#2a2a2e'),
 )
 FACTS['grin'] = dict(
@@ -551,13 +557,12 @@ FACTS['zamyatin'] = dict(
     dress=dict(kind='suit', col='#5a5040', tie='tie', tie_col='#3a2a22', waistcoat='#4a4236'),
 )
 FACTS['khlebnikov'] = dict(
-    age=33, skin='pale',
-    face=dict(cheek=0.92, jaw=0.8, chin_w=0.32, long=1.1, turn=0.2, hollow=1.4),
-    eyes=dict(iris='#6a7a80', size=1.05, lid=0.45), brows=dict(thick=0.8, frown=-0.3),
-    nose=dict(kind='long', len=1.05), mouth=dict(w=0.85, lips=0.9),
-    hair=dict(style='swept', col='light_brown', hl=-1.3, vol_top=0.26, vol_side=0.16, end=0.1, bumps=(9, 0.1),
-              wave=0.05),
-    beard=dict(kind='stubble', op=0.12),
+    age=34, skin='pale',
+    face=dict(cheek=0.88, jaw=0.76, chin_w=0.3, long=1.24, turn=0.2, hollow=1.8, crown=-2.3, skull=1.0),
+    eyes=dict(iris='#6a7a80', size=1.0, lid=0.5, gaze=-0.2), brows=dict(thick=0.7, frown=-0.2),
+    nose=dict(kind='long', len=1.08, w=0.9), mouth=dict(w=0.8, lips=0.8),
+    hair=dict(style='short', col='light_brown', hl=-1.75, vol_top=0.06, vol_side=0.05, end=-0.1, recede=0.2,
+              strands=8),
     dress=dict(kind='blouse', col='#9a9a90'),
 )
 FACTS['gumilyov'] = dict(
@@ -589,12 +594,12 @@ FACTS['marshak'] = dict(
     dress=dict(kind='suit', col='#3a3c40', tie='tie', tie_col='#2a2a30'),
 )
 FACTS['pasternak'] = dict(
-    age=66, skin='swarthy',
-    face=dict(cheek=0.98, jaw=0.88, chin_w=0.4, long=1.16, turn=0.22),
-    eyes=dict(iris='#2a2018', size=1.1, tilt=0.15), brows=dict(thick=1.1, col_name='salt'),
-    nose=dict(kind='long', len=1.1, w=1.1), mouth=dict(w=1.1, lips=1.6),
-    hair=dict(style='swept', col='grey', hl=-1.3, vol_top=0.3, vol_side=0.2, end=0.1, wave=0.04, bumps=(8, 0.07)),
-    dress=dict(kind='open_shirt', jacket='#3a3834', shirt='#e8e4d8'),
+    age=50, skin='swarthy',
+    face=dict(cheek=0.96, jaw=0.94, chin_w=0.46, long=1.26, turn=0.2, knots={8: (0.66, 2.05)}),
+    eyes=dict(iris='#2a2018', size=1.15, tilt=0.2, lid=0.25), brows=dict(thick=1.2, col_name='dark_brown', arch=0.06),
+    nose=dict(kind='long', len=1.12, w=1.15, proj=1.05), mouth=dict(w=1.1, lips=1.9),
+    hair=dict(style='swept', col='dark_brown', hl=-1.3, vol_top=0.14, vol_side=0.08, end=-0.05, wave=0.02),
+    dress=dict(kind='suit', col='#2e2c2a', tie='none', shirt='#ece8dc'),
 )
 FACTS['mandelstam'] = dict(
     age=30, skin='fair',
@@ -616,23 +621,24 @@ FACTS['bulgakov'] = dict(
     dress=dict(kind='suit', col='#26262c', tie='bow', tie_col='#1a1a22', tie_size=1.1),
 )
 FACTS['tsvetaeva'] = dict(
-    age=30, skin='warm', woman=True,
-    face=dict(cheek=1.0, jaw=0.84, chin_w=0.36, turn=0.15),
-    eyes=dict(iris='#6a7a5a', size=0.95, lid=0.3), brows=dict(thick=0.7, arch=0.05),
-    nose=dict(kind='straight', w=1.05, proj=1.05), mouth=dict(w=0.9, lips=1.0),
-    hair=dict(style='bob', col='light_brown', fringe=-0.55, end=0.75, cover=0.06, vol_top=0.12, vol_side=0.12,
-              strands=8),
+    age=32, skin='warm', woman=True,
+    face=dict(cheek=0.96, jaw=0.8, chin_w=0.34, long=1.04, turn=0.15),
+    eyes=dict(iris='#6a7a5a', size=0.95, lid=0.3), brows=dict(thick=0.6, arch=0.02, col_name='light_brown'),
+    nose=dict(kind='straight', w=1.0, proj=1.05), mouth=dict(w=0.85, lips=0.95),
+    hair=dict(style='bob', col='light_brown', fringe=-0.62, end=0.42, cover=0.02, vol_top=0.08, vol_side=0.1,
+              strands=8, flare=0.0),
     neck=dict(w=0.45),
-    dress=dict(kind='dress', col='#5a4a3a', neckline='round'),
-    details=dict(pearls=dict(col='#b8a078')),
+    dress=dict(kind='dress', col='#4e5446', neckline='v'),
+    details=dict(pearls=dict(col='#c89a48')),
 )
 FACTS['paustovsky'] = dict(
-    age=60, skin='fair',
-    face=dict(cheek=0.98, jaw=0.86, chin_w=0.38, turn=0.2),
-    eyes=dict(iris='#5a6a72', lid=0.3, size=0.95), brows=dict(thick=0.9, col_name='grey'),
-    nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, smile=0.3),
-    hair=dict(style='short', col='grey', vol_top=0.12, vol_side=0.08, end=-0.05, hl=-1.35, part=-0.4, strands=8),
+    age=62, skin='fair',
+    face=dict(cheek=0.88, jaw=0.76, chin_w=0.32, long=1.22, turn=0.2, hollow=0.8),
+    eyes=dict(iris='#5a6a72', lid=0.35, size=0.95), brows=dict(thick=0.9, col_name='grey'),
+    nose=dict(kind='long', len=1.08, w=0.95), mouth=dict(w=0.85, lips=0.85),
+    hair=dict(style='swept', col='grey', hl=-1.45, recede=0.25, vol_top=0.14, vol_side=0.06, end=-0.05),
     dress=dict(kind='sweater', col='#4a5a6a', roll=False, collar='#e8e4d8'),
+    details=dict(pipe=dict(side=-1)),
 )
 FACTS['zoshchenko'] = dict(
     age=40, skin='olive',
@@ -653,13 +659,15 @@ FACTS['babel'] = dict(
     dress=dict(kind='suit', col='#3e3a36', tie='tie', tie_col='#2a2626'),
 )
 FACTS['yesenin'] = dict(
-    age=28, skin='fair',
-    face=dict(cheek=0.98, jaw=0.84, chin_w=0.36, turn=0.22),
-    eyes=dict(iris='#5a84a8', size=1.05), brows=dict(thick=0.7, col_name='blond'),
-    nose=dict(kind='snub', w=1.0), mouth=dict(w=0.95, lips=1.1, smile=0.15),
-    hair=dict(style='curly', col='blond', vol_top=0.36, vol_side=0.18, end=0.05, hl=-1.15, bumps=(9, 0.11),
-              top_dx=-0.1, curl_step=8.0, curl_r=3.6),
-    dress=dict(kind='suit', col='#8a8478', tie='tie', tie_col='#3a4a6a'),
+    age=24, skin='fair',
+    face=dict(cheek=1.0, jaw=0.84, chin_w=0.38, long=0.94, turn=0.22),
+    eyes=dict(iris='#4a86b8', size=1.12, open=1.05), brows=dict(thick=0.6, arch=0.06, col_name='blond'),
+    nose=dict(kind='snub', w=0.95), mouth=dict(w=0.95, lips=1.15, smile=0.35),
+    hair=dict(style='curly', col='flax', vol_top=0.3, vol_side=0.2, vol_l=0.26, end=0.0, hl=-1.05,
+              bumps=(7, 0.14), top_dx=-0.22, curl_step=8.0, curl_r=3.4, max_curls=50, curl_pts=7,
+              curl_clip=True, line=[(-0.93, -0.5), (-0.82, -0.9), (-0.5, -1.0), (-0.3, -0.86), (-0.12, -0.8),
+                                    (0.05, -0.95), (0.4, -1.06), (0.78, -0.98), (0.93, -0.55)]),
+    dress=dict(kind='suit', col='#3e4048', tie='tie', tie_col='#7a3a2e', shirt='#fdfaf2'),
 )
 FACTS['ilf'] = dict(
     age=35, skin='warm',
@@ -671,19 +679,19 @@ FACTS['ilf'] = dict(
     dress=dict(kind='suit', col='#3a3a40', tie='tie', tie_col='#5a4a3a'),
 )
 FACTS['platonov'] = dict(
-    age=45, skin='warm',
-    face=dict(cheek=1.04, jaw=0.9, chin_w=0.42, turn=0.2),
-    eyes=dict(iris='#5a6a72', lid=0.45, size=0.9), brows=dict(thick=0.9, frown=-0.2),
-    nose=dict(kind='snub', w=1.1), mouth=dict(w=0.95),
-    hair=dict(style='short', col='light_brown', vol_top=0.14, vol_side=0.08, end=-0.05, hl=-1.3, part=-0.35),
-    dress=dict(kind='open_shirt', jacket='#4a4a42', shirt='#d8d4c8'),
+    age=40, skin='warm',
+    face=dict(cheek=1.08, jaw=0.96, chin_w=0.46, long=0.9, turn=0.16),
+    eyes=dict(iris='#5a6a72', lid=0.5, size=0.88), brows=dict(thick=0.9, frown=-0.1),
+    nose=dict(kind='snub', w=1.15), mouth=dict(w=0.9, lips=1.0),
+    hair=dict(style='short', col='light_brown', vol_top=0.1, vol_side=0.06, end=-0.05, hl=-1.2, strands=8),
+    dress=dict(kind='work_shirt', col='#4e5a66'),
 )
 FACTS['olesha'] = dict(
-    age=35, skin='olive',
-    face=dict(cheek=1.04, jaw=0.96, chin_w=0.46, turn=0.25),
-    eyes=dict(iris='#3a2a22', size=0.95, lid=0.2), brows=dict(thick=1.4, frown=0.3),
-    nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, lips=1.1),
-    hair=dict(style='swept', col='black', hl=-1.3, vol_top=0.46, vol_side=0.14, end=0.0, top_dx=-0.12, bend=0.5),
+    age=38, skin='olive',
+    face=dict(cheek=1.1, jaw=0.98, chin_w=0.46, long=0.86, turn=0.2, crown=-2.0),
+    eyes=dict(iris='#3a2a22', size=0.85, lid=0.5), brows=dict(thick=1.0, frown=0.2),
+    nose=dict(kind='straight', w=0.85, proj=0.8, len=0.95), mouth=dict(w=0.75, lips=0.9),
+    hair=dict(style='swept', col='black', hl=-1.35, recede=0.15, vol_top=0.1, vol_side=0.06, end=-0.05, bend=0.1),
     dress=dict(kind='open_shirt', jacket='#8a8272', shirt='#f0ece0'),
 )
 FACTS['nabokov'] = dict(
@@ -733,14 +741,15 @@ FACTS['tvardovsky'] = dict(
     dress=dict(kind='open_shirt', jacket='#8e9094', shirt='#f4f0e6'),
 )
 FACTS['berggolts'] = dict(
-    age=33, skin='fair', woman=True,
-    face=dict(cheek=1.0, jaw=0.84, chin_w=0.36, turn=0.2),
-    eyes=dict(iris='#6a8090', size=1.05), brows=dict(thick=0.6, arch=0.06),
-    nose=dict(kind='snub', w=0.95), mouth=dict(w=0.9, lips=1.1),
-    hair=dict(style='curly', col='blond', vol_top=0.22, vol_side=0.2, end=0.6, vol_end=0.14, hl=-1.2,
-              bumps=(12, 0.06), part=-0.4),
-    dress=dict(kind='sweater', col='#5a5a52', roll=False, collar='#e8e4d8'),
-    details=dict(microphone=dict(x=64, y=296)),
+    age=32, skin='fair', woman=True,
+    face=dict(cheek=1.06, jaw=0.9, chin_w=0.4, long=0.92, turn=0.2, crown=-1.95),
+    eyes=dict(iris='#6a8090', size=1.1, lid=0.25), brows=dict(thick=0.6, arch=0.1, col_name='light_brown'),
+    nose=dict(kind='snub', w=0.9, soft=True), mouth=dict(w=0.9, lips=1.2, smile=0.1),
+    hair=dict(style='bob', col='light_brown', end=0.45, cover=0.04, vol_top=0.14, vol_side=0.2, flare=0.08,
+              hl=-1.15, part=-0.45, bumps=(9, 0.06), wave=0.05, strands=9),
+    neck=dict(w=0.42),
+    dress=dict(kind='dress', col='#2e2c34', neckline='collar'),
+    blush=0.09,
 )
 FACTS['simonov'] = dict(
     age=35, skin='olive',
@@ -762,20 +771,26 @@ FACTS['solzhenitsyn'] = dict(
     details=dict(cap=dict(kind='skull', col='#3a3a36', pattern='#3a3a36', v=-1.5), number_cap=dict()),
 )
 FACTS['astafyev'] = dict(
-    age=70, skin='old',
-    face=dict(size=1.03, cheek=1.06, jaw=0.96, chin_w=0.44, jowl=0.5, turn=0.2),
-    eyes=dict(iris='#5a6a72', size=0.85, lid=0.5), brows=dict(thick=1.3, bushy=0.8, col_name='grey'),
-    nose=dict(kind='big', w=1.25), mouth=dict(w=1.0),
-    hair=dict(style='swept', col='grey', hl=-1.45, recede=0.3, vol_top=0.16, vol_side=0.1, end=0.0, sweep=0.2),
-    dress=dict(kind='sweater', col='#5a4a3e', roll=True),
+    age=72, skin='old',
+    face=dict(size=1.05, cheek=1.1, jaw=1.02, chin_w=0.48, jowl=0.9, turn=0.18, long=1.04),
+    eyes=dict(iris='#5a6a72', size=0.85, lid=0.55, open_r=0.2), brows=dict(thick=1.4, bushy=0.9, col_name='grey',
+                                                                          frown=0.3),
+    nose=dict(kind='big', w=1.3, proj=1.05), mouth=dict(w=1.05, lips=1.1),
+    hair=dict(style='swept', col='grey', hl=-1.6, recede=0.35, vol_top=0.08, vol_side=0.1, end=0.0, sweep=0.1),
+    lines=1.4,
+    neck=dict(w=0.62),
+    dress=dict(kind='sweater', col='#5a4a3e', roll=False, collar='#d8d2c2', shoulders=1.06),
+    details=dict(cap=dict(kind='flat', col='#3e3a36', v=-1.3)),
 )
 FACTS['shukshin'] = dict(
-    age=40, skin='swarthy',
-    face=dict(cheek=1.1, jaw=0.84, chin_w=0.36, turn=0.2, hollow=0.9),
-    eyes=dict(iris='#4a4a42', open=0.75, tilt=0.2, lid=0.3, size=0.9), brows=dict(thick=1.0, frown=0.3),
-    nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, lips=0.9),
-    hair=dict(style='short', col='light_brown', vol_top=0.16, vol_side=0.06, end=-0.1, hl=-1.2, sweep=0.3),
-    dress=dict(kind='open_shirt', shirt='#5a6a7a', check='#2a3440'),
+    age=42, skin='swarthy',
+    face=dict(cheek=1.12, jaw=0.8, chin_w=0.36, turn=0.16, hollow=1.3,
+              knots={5: (1.14, 0.22), 6: (0.98, 0.72)}),
+    eyes=dict(iris='#4a4a42', open=0.62, tilt=0.3, lid=0.35, size=0.92), brows=dict(thick=1.0, frown=0.4),
+    nose=dict(kind='straight', w=1.05), mouth=dict(w=0.95, lips=0.8),
+    hair=dict(style='short', col='light_brown', vol_top=0.14, vol_side=0.06, end=-0.1, hl=-1.15, sweep=0.35,
+              part=-0.45),
+    dress=dict(kind='sweater', col='#2a2a2e', roll=True, jacket='#4a4238'),
 )
 FACTS['yevtushenko'] = dict(
     age=35, skin='fair',
@@ -786,13 +801,13 @@ FACTS['yevtushenko'] = dict(
     dress=dict(kind='open_shirt', shirt='#c84a2a', pattern='#f0d070'),
 )
 FACTS['voznesensky'] = dict(
-    age=35, skin='fair',
-    face=dict(cheek=1.02, jaw=0.86, chin_w=0.38, turn=0.2),
-    eyes=dict(iris='#5a4a3a', size=1.0), brows=dict(thick=0.8),
-    nose=dict(kind='snub', w=1.0), mouth=dict(w=0.9, lips=1.1),
+    age=27, skin='fair',
+    face=dict(cheek=1.02, jaw=0.84, chin_w=0.38, long=0.94, turn=0.2),
+    eyes=dict(iris='#5a4a3a', size=1.05), brows=dict(thick=0.8),
+    nose=dict(kind='snub', w=1.0), mouth=dict(w=0.9, lips=1.1, smile=0.15),
     hair=dict(style='short', col='brown', vol_top=0.16, vol_side=0.08, end=-0.05, fringe=-0.75, strands=8),
     dress=dict(kind='suit', col='#2a2a30', tie='none', shirt='#e8e4dc'),
-    details=dict(neckerchief=dict(col='#3a5a9a', dots='#f0e8d8')),
+    details=dict(neckerchief=dict(col='#3a5a9a', dots='#f0e8d8', size=1.6)),
 )
 FACTS['rubtsov'] = dict(
     age=33, skin='warm',
@@ -805,21 +820,23 @@ FACTS['rubtsov'] = dict(
 )
 FACTS['akhmadulina'] = dict(
     age=30, skin='pale', woman=True,
-    face=dict(cheek=1.0, jaw=0.8, chin_w=0.34, turn=0.18),
-    eyes=dict(iris='#3a2a22', size=1.25, open=1.1), brows=dict(thick=0.6, arch=0.15),
-    nose=dict(kind='snub', w=0.9), mouth=dict(w=0.85, lips=1.2),
-    hair=dict(style='bob', col='auburn', fringe=-0.45, end=0.9, cover=0.12, vol_top=0.24, vol_side=0.22,
-              flare=0.1),
-    neck=dict(w=0.42),
+    face=dict(cheek=0.98, jaw=0.78, chin_w=0.32, long=1.04, turn=0.18),
+    eyes=dict(iris='#3a2a22', size=1.35, open=1.15, tilt=0.1), brows=dict(thick=0.6, arch=0.18, h=0.04),
+    nose=dict(kind='snub', w=0.85, soft=True), mouth=dict(w=0.85, lips=1.3),
+    hair=dict(style='bob', col='red', fringe=-0.5, end=1.15, cover=0.14, vol_top=0.3, vol_side=0.32,
+              flare=0.22, bumps=(10, 0.04), turn_in=0.14),
+    neck=dict(w=0.4),
     dress=dict(kind='sweater', col='#1e1e22', roll=True),
 )
 FACTS['rasputin'] = dict(
-    age=50, skin='warm',
-    face=dict(cheek=1.06, jaw=0.9, chin_w=0.4, turn=0.2),
-    eyes=dict(iris='#3a3028', lid=0.3), brows=dict(thick=1.5, frown=0.5),
-    nose=dict(kind='straight', w=1.1), mouth=dict(w=0.95, lips=0.9),
-    hair=dict(style='swept', col='dark_brown', hl=-1.35, vol_top=0.2, vol_side=0.1, end=0.05),
-    dress=dict(kind='sweater', col='#3a4a3a', roll=True),
+    age=66, skin='warm',
+    face=dict(size=1.03, cheek=1.1, jaw=0.96, chin_w=0.44, turn=0.16),
+    eyes=dict(iris='#3a3028', lid=0.45, size=0.9), brows=dict(thick=1.9, frown=0.7, bushy=0.8, col_name='black'),
+    nose=dict(kind='broad', w=1.15), mouth=dict(w=0.95, lips=0.9),
+    hair=dict(style='swept', col='salt', hl=-1.4, recede=0.2, vol_top=0.14, vol_side=0.1, end=0.05),
+    beard=dict(kind='full', col='grey', len=2.05, bush=0.06, w=0.6, bottom='round', cheek=0.82),
+    moustache=dict(kind='full', col_name='grey'),
+    dress=dict(kind='sweater', col='#3a4a3a', roll=False),
 )
 FACTS['brodsky'] = dict(
     age=40, skin='fair',

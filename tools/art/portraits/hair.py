@@ -243,6 +243,13 @@ def draw_cap(p, h, hs, cols, when='front'):
                 lines.append([(a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k) for a, b in zip(pc[:n], pc[::-1][:n])])
         p.stroke(lines, dark, 0.6, 0.6)
         p.stroke([[pt for pt in pc[:len(pc) // 2]] for pc in pieces], dark, 0.6, 0.6)
+        if q.get('fluffy'):
+            # the sides stand out in soft tufts
+            for pc in pieces:
+                curls(p, h, pc, dict(seed=q.get('seed', 3), curl_step=q.get('curl_step', 5.0),
+                                     curl_r=q.get('curl_r', 2.2)), cols)
+        if q.get('wisps'):
+            wisps(p, h, q, cols)
         return
     poly_uv, inner, outer = cap(h, q)
     poly = h.Pl(poly_uv)
@@ -335,6 +342,31 @@ def draw_cap(p, h, hs, cols, when='front'):
     del right
 
 
+def wisps(p, h, q, cols):
+    """thin hair brushed back over a bald dome, from the forehead to the crown"""
+    base, dark, light = cols
+    n = q['wisps']
+    v0 = q.get('wisp_v', q.get('bald_top', -0.9) - 0.35)
+    rnd = random.Random(q.get('seed', 9))
+    lines = []
+    for k in range(n):
+        u = -0.8 + 1.6 * (k + rnd.uniform(0.2, 0.8)) / n
+        ph = rnd.uniform(0, 6.3)
+        a = v0 + rnd.uniform(-0.12, 0.2)
+        amp = rnd.uniform(0.03, 0.08)
+        ln = []
+        for i in range(9):
+            t = i / 8
+            v = a + (h.crown + 0.02 - a) * t
+            uu = u * (1 + 0.3 * t) + amp * math.sin(ph + t * 6)
+            if abs(uu) < h.w(v) - 0.03:
+                ln.append(h.P(uu, v))
+        if len(ln) > 2:
+            lines.append(ln)
+    p.stroke(lines, base, 0.8, 0.8)
+    p.stroke(lines[1::2], dark, 0.5, 0.6)
+
+
 def curls(p, h, poly, q, cols):
     base, dark, light = cols
     rnd = random.Random(q.get('seed', 3))
@@ -344,6 +376,8 @@ def curls(p, h, poly, q, cols):
     from svgkit import area
     step = max(step, math.sqrt(abs(area(poly)) / q.get('max_curls', 110)))   # big masses: bigger curls
     r0 = q.get('curl_r', 2.6) * max(1.0, step / 6.2)
+    npt = q.get('curl_pts', 4)
+    span = q.get('curl_span', 4.2)
     darks, lights = [], []
     y = min(ys) + 2
     row = 0
@@ -354,8 +388,16 @@ def curls(p, h, poly, q, cols):
             if inside_poly((cx, cy), poly):
                 r = r0 * rnd.uniform(0.8, 1.2)
                 a0 = rnd.uniform(-0.5, 0.5)
-                darks.append([(round(cx + r * math.cos(a0 + t), 1), round(cy + r * math.sin(a0 + t), 1)) for t in
-                              [k * 1.2 for k in range(-1, 3)]])
+                if npt > 4:      # a ringlet: a smooth open ring
+                    ring = [(round(cx + r * math.cos(a0 + span * (k / (npt - 1) - 0.3)), 1),
+                             round(cy + r * math.sin(a0 + span * (k / (npt - 1) - 0.3)), 1)) for k in range(npt)]
+                    if q.get('curl_clip') and not all(inside_poly(pt, poly) for pt in ring[1:-1]):
+                        x += step
+                        continue
+                    darks.append(ring)
+                else:
+                    darks.append([(round(cx + r * math.cos(a0 + t), 1), round(cy + r * math.sin(a0 + t), 1)) for t in
+                                  [k * 1.2 for k in range(-1, 3)]])
                 if cx < h.cx + 4 and rnd.random() < 0.4:
                     lights.append([(cx - 0.5 + r * 0.7 * math.cos(a0 + t), cy - 0.5 + r * 0.7 * math.sin(a0 + t))
                                    for t in [3.2 + k * 0.7 for k in range(3)]])

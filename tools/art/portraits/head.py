@@ -40,6 +40,7 @@ HAIRS = {                      # base, dark (strands, shadow), light (highlights
     'red': ('#a0582c', '#5e2e14', '#d08a52'),
     'light_brown': ('#8a6a4a', '#54402c', '#b89a76'),
     'blond': ('#c8a468', '#8c6e3e', '#e8d09a'),
+    'flax': ('#e2c886', '#a48a50', '#f6e8bc'),
     'ash': ('#9a8a74', '#5e5244', '#c4b8a4'),
     'grey': ('#9c978e', '#5c5852', '#cfcac0'),
     'salt': ('#6e6862', '#3c3834', '#a8a29a'),

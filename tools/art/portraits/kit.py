@@ -39,6 +39,7 @@ OVAL = (150.0, 178.0, 142.0, 172.0)
 
 def frame(p):
     cx, cy, rx, ry = OVAL
+    p.flush()
     p.svg.ellipse_frame(cx, cy, rx, ry, SEPIA, 1.6)
     p.passes += 2
     p.cost += 2 * 450 + 2 * 2 * ry * 3

@@ -181,6 +181,7 @@ class Painter:
     # and writes each paint once, in the order the paints first came: shapes of one
     # paint share paths, so a layer of many small things takes few passes.
     def begin(self):
+        self.flush()
         self._batch = []          # [(key, kind, args, items)]
 
     def end(self):
@@ -192,6 +193,28 @@ class Painter:
                 self._emit_stroke(items, *args)
 
     _batch = None
+    # Outside a batch, calls of one paint that follow each other (nothing drawn between
+    # them) are gathered too and written when another paint comes: the order of what is
+    # drawn stays the same.
+    _run = None
+
+    def flush(self):
+        run, self._run = self._run, None
+        if run:
+            key, kind, args, items, part = run
+            now, self.part = self.part, part
+            if kind == 'fill':
+                self._emit_fill(items, *args)
+            else:
+                self._emit_stroke(items, *args)
+            self.part = now
+
+    def _follow(self, key, kind, args, items):
+        if self._run and self._run[0] == key:
+            self._run[3].extend(items)
+            return
+        self.flush()
+        self._run = (key, kind, args, list(items), self.part)
 
     def _queue(self, key, kind, args, items):
         for k, kd, a, its in self._batch:
@@ -216,7 +239,10 @@ class Painter:
         if self._batch is not None and group and not evenodd:
             self._queue(('f', col, round(op, 3)), 'fill', (col, op, evenodd, group), items)
             return
-        self._emit_fill(items, col, op, evenodd, group)
+        if self._batch is not None:
+            self._emit_fill(items, col, op, evenodd, group)
+            return
+        self._follow(('f', col, round(op, 3), evenodd, group), 'fill', (col, op, evenodd, group), items)
 
     def _emit_fill(self, items, col, op, evenodd, group):
         groups = cluster(items) if group else [[it[0], span_cost(it[0]) + it[2], [it[1]]] for it in items]
@@ -244,10 +270,11 @@ class Painter:
             items.append((spans(ln, sw / 2 + 0.3, closed=closed), ln, STROKE_PT * (len(ln) + (2 if cap == 'round' else 0))))
         if not items:
             return
+        key = ('s', col, round(sw, 2), round(op, 3), cap, closed)
         if self._batch is not None:
-            self._queue(('s', col, round(sw, 2), round(op, 3), cap, closed), 'stroke', (col, sw, op, cap, closed), items)
+            self._queue(key, 'stroke', (col, sw, op, cap, closed), items)
             return
-        self._emit_stroke(items, col, sw, op, cap, closed)
+        self._follow(key, 'stroke', (col, sw, op, cap, closed), items)
 
     def _emit_stroke(self, items, col, sw, op, cap, closed):
         kw = dict(stroke_linecap=cap, stroke_linejoin='round')
@@ -283,6 +310,7 @@ class Painter:
 
     def text(self, out_w=None, out_h=None):
         """the SVG; out_w x out_h: the picture's size, the drawing scaled to fill it"""
+        self.flush()
         if not out_w or (out_w == self.w and out_h == self.h):
             return self.svg.text()
         k = out_w / self.w
