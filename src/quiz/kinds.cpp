@@ -1,5 +1,6 @@
 #include "quiz/kinds.h"
 
+#include "quiz/level_header.h"
 #include "quiz/panels.h"
 #include "quiz/poem_controller.h"
 #include "runtime/registry.h"
@@ -31,6 +32,7 @@ void register_quiz_kinds(Registry& registry) {
   registry.add<o_table3>("o_table3");
   registry.add<o_table8>("o_table8");
   registry.add<o_gameover>("o_gameover");
+  registry.add<o_progress>("o_progress");
   register_typed_kinds(registry);
   register_portrait_kinds(registry);
 }

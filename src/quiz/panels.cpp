@@ -4,6 +4,7 @@
 
 #include "achievements/awards.h"
 #include "hints/hints.h"
+#include "levels/level_buttons.h"
 #include "quiz/controller.h"
 #include "quiz/source_line.h"
 #include "runtime/world.h"
@@ -21,18 +22,32 @@ constexpr double kMarkScale = 0.27;  // the answer slips' seals: the size the ty
 void draw_tap_hint(Canvas& canvas, double x, double y) {
   canvas.text("f_small", x, y, "Нажмите, чтобы продолжить", Align::Center, colors::kSepia, 1);
 }
+
+// A panel that ends the level dims the level below it, so that nothing of it reads as
+// still in play.
+void dim_the_level(Canvas& canvas) { canvas.rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.55); }
+
+// The last level of a mode opens nothing: its panel says the mode is done.
+bool last_level(const World& world) {
+  Mode mode;
+  int level;
+  return parse_level_screen(world.screen(), mode, level) && level == 18;
+}
 }  // namespace
 
 void o_table::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
-  if (!sys || sys->vopros.empty()) return;
+  // Behind the level-complete panel the level has started again: its first question waits.
+  if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
   int lines = 1;
   for (char c : sys->vopros)
     if (c == '#') ++lines;
   double h = world.metrics().line_height("font0") * lines;
-  // Verse reads from the left margin; the block sits in the middle of the page.
-  canvas.text("font0", x - 430, y - h / 2, sys->vopros, Align::Left, colors::kInk, alpha);
+  // Verse reads from the left margin; the block sits in the middle of the page, under the
+  // board's heading line.
+  constexpr double kHeadingRoom = 16;
+  canvas.text("font0", x - 430, y - h / 2 + kHeadingRoom, sys->vopros, Align::Left, colors::kInk, alpha);
 }
 
 void o_time::on_draw(World& world, Canvas& canvas) {
@@ -99,7 +114,8 @@ void AnswerButton::on_step(World& world) {
 // name, and an edge of its colour inside the stitching.
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  if (QuizController* sys = quiz_controller(world)) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+  QuizController* sys = quiz_controller(world);
+  if (sys && !world.exists("o_table3")) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
   Rect r;
   if (mark == 0 || !area(world.pictures(), r)) return;
   Color c = mark == 1 ? colors::kGreen : colors::kRed;
@@ -207,6 +223,7 @@ void o_table3::on_click(World& world) {
 }
 
 void o_table3::on_draw(World& world, Canvas& canvas) {
+  dim_the_level(canvas);
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
   if (!sys) return;
@@ -214,8 +231,8 @@ void o_table3::on_draw(World& world, Canvas& canvas) {
   double big = world.metrics().line_height("f_table_lvl");
   canvas.text("f_table_lvl", x - 195, y - big / 2 - 6, n, Align::Center, colors::kRed, alpha);
   double line = world.metrics().line_height("f_table_text");
-  canvas.text("f_table_text", x - 95, y - line - 6, "- Вы открыли " + n + " уровень!", Align::Left,
-              colors::kInk, alpha);
+  std::string opened = last_level(world) ? "- Вы прошли все уровни!" : "- Вы открыли " + n + " уровень!";
+  canvas.text("f_table_text", x - 95, y - line - 6, opened, Align::Left, colors::kInk, alpha);
   canvas.text("f_table_text", x - 95, y + 6,
               "- Вы заработали " + std::to_string(sys->money_click) + " монет!", Align::Left, colors::kInk,
               alpha);
@@ -232,6 +249,7 @@ void o_table8::on_create(World& world) {
 }
 
 void o_table8::on_draw(World&, Canvas& canvas) {
+  dim_the_level(canvas);
   draw_self(canvas);
   draw_tap_hint(canvas, x - 120, y + 118);  // left of the broken quill
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "levels/level_buttons.h"
+#include "quiz/level_header.h"
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -27,7 +28,13 @@ void poem_level(World& w, int level) {
   w.create("o_pod1", 300, kBackY);
   w.create("o_50", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
-  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+  // The board's first line heads it: the question, the level and how far into it the player
+  // is. The middle of the top edge stays free for an award's toast; the right end of the
+  // line for the verdict's seal.
+  text(w, "o_heading", 82, 103, "Кто автор этих строк?", "f_card", colors::kInk)->centred = 0;
+  text(w, "o_title", 512, 103, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
+  auto* progress = w.create<o_progress>("o_progress", 790, 119);
+  progress->right = 1;
   hide_adverts(w);
 }
 

@@ -3,6 +3,7 @@
 
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
+#include "quiz/level_header.h"
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -28,7 +29,11 @@ void portrait_level(World& w, int level) {
   w.create("o_pod1", 300, kBackY);
   w.create("o_50", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
-  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
+  // Left of the face: the question, the level and how far into it the player is, clear of
+  // the verdict's seal beside the frame. The middle of the top edge stays free for a toast.
+  text(w, "o_heading", 160, 92, "Кто это?", "f_dost", colors::kInk);
+  text(w, "o_title", 160, 148, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
+  w.create("o_progress", 160, 198);
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ void o_table2::on_create(World&) {
 void o_table2::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   o_sys2* sys = typed_controller(world);
-  if (!sys || sys->vopros.empty()) return;
+  // Behind the level-complete panel the level has started again: its first question waits.
+  if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
   const std::string& q = sys->vopros;
   int lines = 1, leading = 0;
   bool in_leading = true;
@@ -137,15 +138,6 @@ void o_table2::on_draw(World& world, Canvas& canvas) {
   double h = world.metrics().line_height("font0");
   double shown = (lines - leading) * h;
   canvas.text("font0", x, y - shown / 2 - leading * h, q, Align::Center, colors::kInk, alpha);
-}
-
-void o_progress::on_draw(World& world, Canvas& canvas) {
-  o_sys2* sys = typed_controller(world);
-  const TypedLevel* level = typed_level_for_screen(world.screen());
-  if (!sys || !level || sys->otvet < 0 || sys->otvet >= int(level->items.size())) return;
-  std::string s = "Вопрос " + std::to_string(sys->otvet + 1) + " из " + std::to_string(level->items.size());
-  double h = world.metrics().line_height("f_pod2");
-  canvas.text("f_pod2", x, y - h / 2, s, Align::Center, colors::kSepia, alpha);
 }
 
 void o_answer_note::on_create(World& world) {

@@ -50,11 +50,6 @@ struct o_table2 : Element {
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-// How far through the level the player is: "Вопрос 3 из 16".
-struct o_progress : Element {
-  void on_draw(World& world, Canvas& canvas) override;
-};
-
 // The next button after a right answer on the letter keys: the multiple-choice next
 // button, standing beside the word. Enter is the field's here: the field, not the button,
 // goes on by it (otherwise the same Enter would go on and then submit the field).

@@ -11,7 +11,6 @@ namespace lq {
 void register_typed_kinds(Registry& registry) {
   registry.add<o_sys2>("o_sys2");
   registry.add<o_table2>("o_table2");
-  registry.add<o_progress>("o_progress");
   registry.add<o_dalee3>("o_dalee3");
   registry.add<o_answer_note>("o_answer_note");
   register_keyboard_kinds(registry);

@@ -4,6 +4,7 @@
 
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
+#include "quiz/level_header.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "runtime/registry.h"
@@ -33,8 +34,10 @@ void typed_level(World& w, int level) {
   w.create("o_50", 300, kBackY);
   w.create("o_next", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
-  text(w, "o_title", 620, 30, "Уровень " + std::to_string(level), "f_dost", colors::kSepia);
-  w.create("o_progress", 880, kBackY);
+  // Top right, where the other modes have their feathers: the level and how far into it the
+  // player is. The middle of the top edge stays free for an award's toast.
+  text(w, "o_title", 890, 16, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
+  w.create("o_progress", 890, 64);
 }
 
 }  // namespace

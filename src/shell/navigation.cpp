@@ -182,6 +182,7 @@ void register_shell_kinds(Registry& r) {
   r.add<BackButton>("o_back");
   r.add<TextElement>("o_title");
   r.add<TextElement>("o_note");
+  r.add<TextElement>("o_heading");  // a level's question over its board or face
   r.add<MoneyDisplay>("o_money");
   r.add<Element>("o_bg");
   register_advert_kinds(r);

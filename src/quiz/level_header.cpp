@@ -1,0 +1,47 @@
+#include "quiz/level_header.h"
+
+#include "content/poem_bank.h"
+#include "content/portrait_bank.h"
+#include "content/typed_bank.h"
+#include "levels/level_buttons.h"
+#include "quiz/controller.h"
+#include "runtime/world.h"
+#include "shell/style.h"
+
+namespace lq {
+
+int question_count(const std::string& screen) {
+  Mode mode;
+  int level;
+  if (!parse_level_screen(screen, mode, level)) return 0;
+  switch (mode) {
+    case Mode::Poem: {
+      const PoemLevel* l = poem_level_for_screen(screen);
+      return l ? int(l->items.size()) : 0;
+    }
+    case Mode::Portrait: {
+      const PortraitLevel* l = portrait_level_for_screen(screen);
+      return l ? int(l->items.size()) : 0;
+    }
+    case Mode::Typed: {
+      const TypedLevel* l = typed_level_for_screen(screen);
+      return l ? int(l->items.size()) : 0;
+    }
+  }
+  return 0;
+}
+
+void o_progress::on_draw(World& world, Canvas& canvas) {
+  QuizController* sys = quiz_controller(world);
+  int count = question_count(world.screen());
+  if (!sys || sys->otvet < 0 || sys->otvet >= count || world.exists("o_table3")) return;
+  std::string s = "Вопрос " + std::to_string(sys->otvet + 1) + " из " + std::to_string(count);
+  constexpr const char* kFont = "f_pod2";
+  double h = world.metrics().line_height(kFont);
+  double left = right ? x - world.metrics().text_width(kFont, s) : x;
+  canvas.text(kFont, left, y - h / 2, s, right ? Align::Left : Align::Center, colors::kSepia, alpha);
+}
+
+void o_progress::own_fields(ElementFields& f) const { f.push_back(field<Element>("right", &o_progress::right)); }
+
+}  // namespace lq
