@@ -312,7 +312,7 @@ bool band_svg(const std::string& svg, int w, int h, int first, int count, std::s
 // A big picture is rasterized in horizontal bands, one a thread, and put together: the
 // full-screen backgrounds are made in a fraction of the time one thread takes.
 std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
-  constexpr long kBandPixels = 512 * 1024;
+  constexpr long kBandPixels = 256 * 1024;
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   int bands = int(std::min<long>({long(w) * h / kBandPixels, long(cores), 4L, long(h / 32)}));
   if (bands <= 1) return rasterize_whole(svg, w, h);

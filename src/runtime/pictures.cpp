@@ -27,6 +27,21 @@ double attribute_number(const std::string& tag, const std::string& attr) {
   return 0;
 }
 
+// The start of an SVG file, up to the end of its root element's tag: all the size needs,
+// without reading a whole picture at start-up.
+std::string svg_head(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head;
+  char buf[1024];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    head.append(buf, size_t(in.gcount()));
+    size_t root = head.find("<svg");
+    if (root != std::string::npos && head.find('>', root) != std::string::npos) break;
+    if (head.size() > (1u << 20)) break;
+  }
+  return head;
+}
+
 }  // namespace
 
 bool read_svg_size(const std::string& svg_text, double& width, double& height) {
@@ -88,10 +103,7 @@ bool PictureCatalog::load_dir(const std::string& dir) {
     std::sort(list.begin(), list.end());
     PictureInfo info;
     for (const auto& [n, stem] : list) info.frame_files.push_back((fs::path(dir) / (stem + ".svg")).string());
-    std::ifstream in(info.frame_files.front(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    read_svg_size(ss.str(), info.width, info.height);
+    read_svg_size(svg_head(info.frame_files.front()), info.width, info.height);
     info.origin_x = info.width / 2;
     info.origin_y = info.height / 2;
     add(name, std::move(info));
