@@ -1,5 +1,7 @@
 #include "hints/hints.h"
 
+#include <string>
+
 #include "quiz/controller.h"
 #include "quiz/panels.h"
 #include "quiz/source_line.h"
@@ -15,13 +17,33 @@ constexpr double kRestingAlpha = 0.4;
 constexpr double kNoteWidth = 480;  // the reveal note's text, within the note's calm middle
 }  // namespace
 
-void HintButton::on_step(World& world) { rest = question_settled(world) ? 1 : 0; }
-
-void HintButton::on_draw(World&, Canvas& canvas) {
-  if (!picture.empty()) canvas.picture(picture, frame, x, y, scale_x, scale_y, alpha * (rest ? kRestingAlpha : 1.0));
+void HintButton::on_step(World& world) {
+  rest = question_settled(world) ? 1 : 0;
+  count = stock(world);
 }
 
-void HintButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("rest", &HintButton::rest)); }
+void HintButton::on_draw(World& world, Canvas& canvas) {
+  if (picture.empty()) return;
+  const double shown = alpha * (rest ? kRestingAlpha : 1.0);
+  canvas.picture(picture, frame, x, y, scale_x, scale_y, shown);
+  if (count < 0) return;
+  // The seal over the plate's top right corner: round for two figures, a pill for more;
+  // a stock in the thousands reads "999+".
+  constexpr const char* kFont = "f_small";
+  constexpr double kSealX = 38, kSealY = -24;
+  std::string n = count > 999 ? "999+" : std::to_string(count);
+  TextMetrics& m = world.metrics();
+  canvas.picture(n.size() > 2 ? "s_count_wide" : "s_count", 0, x + kSealX, y + kSealY, 1, 1, shown);
+  canvas.text(kFont, x + kSealX, y + kSealY - m.line_height(kFont) / 2, n, Align::Center, colors::kPaper, shown);
+}
+
+void HintButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("rest", &HintButton::rest));
+  f.push_back(field<Element>("count", &HintButton::count));
+}
+
+int o_50::stock(World& world) const { return global(world).otvet_pod; }
+int o_next::stock(World& world) const { return global(world).next; }
 
 void o_pod1::on_click(World& world) {
   if (question_settled(world)) return;

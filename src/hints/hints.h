@@ -8,12 +8,16 @@ class Registry;
 
 // A hint button rests while the question is settled (a verdict or a panel that ends the
 // level shows): a press then is no hint press and spends nothing, and the button shows it
-// faded. Used up is another look: the grey plate with a stroke across, its frame 1.
+// faded. Used up is another look: the grey plate with a stroke across, its frame 1. A hint
+// drawn from a stock shows how many are left on a small seal at its top right corner.
 struct HintButton : Element {
   int rest = 0;
+  int count = -1;  // the number on its seal; -1: no stock, no seal
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
+  // How many are left of the stock it spends, or -1.
+  virtual int stock(World&) const { return -1; }
 };
 
 struct o_pod1 : HintButton {
@@ -30,6 +34,7 @@ struct o_50 : HintButton {
   void on_click(World& world) override;
   void on_step(World& world) override;
   void own_fields(ElementFields& f) const override;
+  int stock(World& world) const override;
 };
 
 struct o_next : HintButton {
@@ -38,6 +43,7 @@ struct o_next : HintButton {
   void on_click(World& world) override;
   void on_step(World& world) override;
   void own_fields(ElementFields& f) const override;
+  int stock(World& world) const override;
 };
 
 struct o_paper : Element {

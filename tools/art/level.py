@@ -225,17 +225,23 @@ def make_hint(kind, used):
     return fn
 
 
-@picture('s_count')
-def make_count(path):
-    """how many a hint has left: a small dark red disc with a gilt rim at the hint
-    button's top right corner; the game writes the figure in paper colour (f_small)"""
-    svg = Svg(34, 34, prec=2)
-    cx, cy, r = 17, 16.5, 14.5
-    svg.circle(cx + 0.6, cy + 1.4, r, INK, fill_opacity=0.3)
-    g = svg.lin(0, cy - r, 0, cy + r, [(0, mix(RED, '#ffffff', 0.12)), (1, RED_DEEP)])
-    svg.circle(cx, cy, r, g, stroke=mix(RED_DEEP, INK, 0.4), sw=1.1)
-    svg.circle(cx, cy, r - 2.4, 'none', stroke=GOLD, sw=1.2)
+def count_seal(path, w):
+    """how many a hint has left: a small dark red seal with a gilt rim at the hint button's
+    top right corner, round for two figures, a pill for three or four; the game writes
+    the figures in paper colour (f_small)"""
+    h = 34
+    svg = Svg(w, h, prec=2)
+    x, y, ww, hh = 2.5, 2, w - 5, 29
+    r = hh / 2
+    svg.rect(x + 0.6, y + 1.4, ww, hh, INK, rx=r, fill_opacity=0.3)
+    g = svg.lin(0, y, 0, y + hh, [(0, mix(RED, '#ffffff', 0.12)), (1, RED_DEEP)])
+    svg.rect(x, y, ww, hh, g, rx=r, stroke=mix(RED_DEEP, INK, 0.4), stroke_width=1.1)
+    svg.rect(x + 2.4, y + 2.4, ww - 4.8, hh - 4.8, 'none', rx=r - 2.4, stroke=GOLD, stroke_width=1.2)
     svg.save(path)
+
+
+PICTURES['s_count'] = lambda path: count_seal(path, 36)
+PICTURES['s_count_wide'] = lambda path: count_seal(path, 64)
 
 
 for _k in ('pod1', '50', 'next'):
