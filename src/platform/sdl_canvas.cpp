@@ -81,7 +81,9 @@ double TtfMetrics::line_height(std::string_view font) {
 namespace {
 constexpr double kFullHdPixels = 1920.0 * 1080.0;
 // What a full-HD output keeps of pictures and texts; other sizes keep in proportion.
-constexpr double kPictureBudgetFullHd = 20.0 * 1024 * 1024;
+// What a full-HD output keeps of pictures (a screen and the one the player most often goes
+// to next, backgrounds and all) and of texts; other sizes keep in proportion.
+constexpr double kPictureBudgetFullHd = 24.0 * 1024 * 1024;
 constexpr double kTextBudgetFullHd = 4.0 * 1024 * 1024;
 constexpr size_t kMaxTexts = 600;
 
@@ -151,9 +153,8 @@ bool SdlCanvas::set_output(int w, int h) {
   ox_ = (w - kRoomWidth * s) / 2;
   oy_ = (h - kRoomHeight * s) / 2;
   double area = std::max(1.0, double(w) * double(h)) / kFullHdPixels;
-  if (!budget_set_ || rescaled) texture_budget_ = size_t(std::max(4.0 * 1024 * 1024, kPictureBudgetFullHd * area));
+  if (!budget_fixed_) texture_budget_ = size_t(std::max(4.0 * 1024 * 1024, kPictureBudgetFullHd * area));
   text_budget_ = size_t(std::max(1.0 * 1024 * 1024, kTextBudgetFullHd * area));
-  budget_set_ = true;
   return rescaled;
 }
 
@@ -328,8 +329,16 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Picture || c.alpha <= 0) continue;
     PictureJob job;
-    if (!picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job) || pictures_cache_.count(job.key))
+    if (!picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job)) continue;
+    auto it = pictures_cache_.find(job.key);
+    if (it != pictures_cache_.end() && it->second.seen_screen == screen_serial_) continue;
+    // Noted once a visit, drawn or still being made: the next run asks for it before this
+    // screen is shown.
+    plan_.drawn(screen_, {c.name, job.frame, std::fabs(c.scale_x), std::fabs(c.scale_y)});
+    if (it != pictures_cache_.end()) {
+      it->second.seen_screen = screen_serial_;
       continue;
+    }
     rasterizer_->request(job, kNowPriority, true);
     missing.push_back(job.key);
   }

@@ -133,7 +133,11 @@ class SdlCanvas : public Canvas {
   void clear_caches();
   size_t texture_bytes() const { return texture_bytes_; }
   size_t texture_budget() const { return texture_budget_; }
-  void set_texture_budget(size_t bytes) { texture_budget_ = bytes; }
+  // A budget of its own, kept whatever the output's size (otherwise it follows the size).
+  void set_texture_budget(size_t bytes) {
+    texture_budget_ = bytes;
+    budget_fixed_ = true;
+  }
   size_t picture_textures() const { return pictures_cache_.size(); }
   PictureRasterizer& rasterizer() { return *rasterizer_; }
 
@@ -192,7 +196,7 @@ class SdlCanvas : public Canvas {
   std::unordered_map<std::string, Texture> pictures_cache_;
   std::unordered_map<std::string, Texture> text_cache_;
   size_t texture_bytes_ = 0, texture_budget_ = 0, text_bytes_ = 0, text_budget_ = 0;
-  bool budget_set_ = false;
+  bool budget_fixed_ = false;
   long long frame_ = 0;
   bool clear_pending_ = false;
   std::string screen_;
