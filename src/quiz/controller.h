@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "quiz/source_line.h"
 #include "runtime/element.h"
 
 namespace lq {
@@ -12,16 +13,15 @@ namespace lq {
 class World;
 
 // Where a verdict's pieces stand on a mode's screen: the seal, the card with the source
-// line (centred on source_x, its bottom edge at source_bottom, its text wrapped to
-// source_width; it grows upwards) and the next button; and the time-out note, a card of
-// the same width on source_x with its bottom edge at note_bottom. The default is the poem
+// line and the next button; and the time-out note's card. The default is the poem
 // screen's: the seal and the button on the right of the board, past the longest verse
-// line, and the cards in the gap between the board and the answers.
+// line, and the cards in the gap between the board and the answers, below four lines of
+// verse (a taller card lies over the answers' top edges).
 struct VerdictPlaces {
   double seal_x = 858, seal_y = 144, seal_scale = 0.4;
-  double source_x = 512, source_bottom = 340, source_width = 880;
-  double next_x = 850, next_y = 230;  // above a two-line card's first line
-  double note_bottom = 346;  // over the answers' top edges, clear of their names
+  CardPlace source{512, 340, 920, 282};
+  double next_x = 850, next_y = 230;  // above the card
+  CardPlace note{512, 340, 920, 282};
 };
 
 struct QuizController : Element {

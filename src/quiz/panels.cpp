@@ -139,15 +139,13 @@ void Verdict::on_create(World& world) {
   x = p.seal_x;
   y = p.seal_y;
   scale_x = scale_y = p.seal_scale;
-  source_x = p.source_x;
-  source_bottom = p.source_bottom;
-  source_width = p.source_width;
+  place = p.source;
   if (sys) source = sys->source_line(world);
 }
 
 void Verdict::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  draw_source_card(world, canvas, {source, "", ""}, source_x, source_bottom, source_width, alpha);
+  draw_source_card(world, canvas, {source, "", ""}, place, alpha);
 }
 
 void Verdict::own_fields(ElementFields& f) const {
@@ -268,9 +266,9 @@ void o_table8::on_click(World& world) {
 
 void o_timeout::on_create(World& world) {
   VerdictPlaces p = quiz_controller(world) ? quiz_controller(world)->verdict_places() : VerdictPlaces{};
-  x = p.source_x;
-  y = p.note_bottom;
-  width = p.source_width;
+  place = p.note;
+  x = place.x;
+  y = place.bottom;
   layer = 47;  // over the verdicts and the reveal note, under the panels that end a level
   modal = Modal::Area;  // a tap on it is not a tap on what it covers
   set_timer(2.0);
@@ -297,7 +295,7 @@ bool o_timeout::area(const PictureCatalog&, Rect& out) const {
 }
 
 void o_timeout::on_draw(World& world, Canvas& canvas) {
-  shown = draw_source_card(world, canvas, {source, "Время вышло:", name}, x, y, width, alpha);
+  shown = draw_source_card(world, canvas, {source, "Время вышло:", name}, place, alpha);
 }
 
 void o_timeout::own_fields(ElementFields& f) const {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "quiz/source_line.h"
 #include "runtime/element.h"
 
 namespace lq {
@@ -45,7 +46,7 @@ struct AnswerButton : Element {
 struct Verdict : Element {
   int chosen = 0;      // the answer button that gave it, 0 for none
   std::string source;  // the source line, as it stood when the verdict came
-  double source_x = 0, source_bottom = 0, source_width = 0;
+  CardPlace place;     // where the source line's card stands
   void on_create(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
@@ -75,8 +76,8 @@ struct o_dalee : Element {
 // panel that ends the level takes it away at once.
 struct o_timeout : Element {
   std::string name, source;
-  double width = 0;  // the widest line; the card stands on (x, y), its bottom edge at y
-  Rect shown;        // where it was last drawn: the part of the room it takes taps from
+  CardPlace place;  // x and y are its middle and its bottom edge
+  Rect shown;       // where it was last drawn: the part of the room it takes taps from
   void on_create(World& world) override;
   void on_timer(World& world) override;
   void on_click(World& world) override;

@@ -65,8 +65,8 @@ std::string fit_source(TextMetrics& metrics, const std::string& text, double wid
   return out;
 }
 
-Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, double cx, double bottom, double width,
-                      double alpha) {
+Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place, double alpha) {
+  const double cx = place.x, width = place.width;
   if (card.text.empty() && card.heading.empty()) return {};
   TextMetrics& m = world.metrics();
   // The heading and the name share one line, a blank between them.
@@ -84,7 +84,7 @@ Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, doub
   const double lh = m.line_height(kSourceFont);
   const double w = std::max(head_w, shown.empty() ? 0 : canvas.text_width(kSourceFont, shown)) + 2 * kPadX;
   const double h = head_h + lines * lh + 2 * kPadY;
-  const double l = cx - w / 2, t = bottom - h;
+  const double l = cx - w / 2, t = std::max(place.bottom - h, place.top_min);
   // A slip of paper lit from the upper left: its shadow down-right, lighter at the top
   // and shaded at the foot, a rule just inside the edge with the corners cut.
   canvas.rect(l + 2, t + 3, w, h, colors::kInk, 0.22 * alpha);

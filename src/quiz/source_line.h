@@ -30,16 +30,22 @@ inline constexpr const char* kSourceFont = "f_pod2";
 // at blanks. Breaks already in the text are kept.
 std::string fit_source(TextMetrics& metrics, const std::string& text, double width);
 
-// The slip: a paper card with a sepia rule, the text centred on it in ink, fitted to
-// `width`. It stands centred on cx with its bottom edge at `bottom`, growing upwards with
-// its lines. A heading, when given, goes first in red, and a name after it in ink, both
-// in the bold serif. Returns the card's rectangle; nothing is drawn (and the rectangle is
-// empty) when there is nothing to write.
+// Where a slip stands: centred on x with its bottom edge at `bottom`, its text fitted to
+// `width`. It grows upwards with its lines, but its top goes no higher than `top_min`
+// (what is above, the verse, stays in view): a slip taller than that room grows downwards
+// from there instead.
+struct CardPlace {
+  double x = 512, bottom = 340, width = 880, top_min = 0;
+};
+
+// The slip: a paper card with a sepia rule, the text centred on it in ink. A heading, when
+// given, goes first in red, and a name after it in ink, both in the bold serif. Returns
+// the card's rectangle; nothing is drawn (and the rectangle is empty) when there is
+// nothing to write.
 struct SourceCard {
   std::string text;
   std::string heading, name;
 };
-Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, double cx, double bottom, double width,
-                      double alpha);
+Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place, double alpha);
 
 }  // namespace lq

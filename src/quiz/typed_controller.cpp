@@ -62,9 +62,7 @@ VerdictPlaces o_sys2::verdict_places() const {
   p.seal_x = 196;
   p.seal_y = kWordY;
   p.seal_scale = 0.27;
-  p.source_x = 490;
-  p.source_bottom = kWordY + 32;
-  p.source_width = 470;
+  p.source = {490, kWordY + 32, 470, 0};
   p.next_x = kNextX;
   p.next_y = kWordY;
   return p;

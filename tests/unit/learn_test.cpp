@@ -11,6 +11,7 @@
 #include "quiz/controller.h"
 #include "quiz/panels.h"
 #include "quiz/source_line.h"
+#include "runtime/draw_list.h"
 #include "runtime/world.h"
 #include "shell/style.h"
 #include "support.h"
@@ -83,6 +84,25 @@ TEST(SourceLine, BreaksAfterTheDashWhenBothHalvesFit) {
       {"", 100, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(lq::fit_source(m, c.text, c.width), c.want) << c.text;
+}
+
+// A slip grows upwards from its place, but not above its top line: what is above (the
+// verse) stays in view, and a taller slip grows downwards from there instead.
+TEST(SourceLine, ASlipKeepsBelowItsTopLine) {
+  lq::test::GameFixture g;
+  lq::DrawList canvas(g.world().metrics());
+  const lq::CardPlace place{512, 340, 920, 282};
+  lq::Rect one = lq::draw_source_card(g.world(), canvas, {"«Парус» (1832)", "", ""}, place, 1);
+  EXPECT_EQ(one.bottom, 340);
+  EXPECT_GT(one.top, 282);
+  EXPECT_NEAR((one.left + one.right) / 2, 512, 1e-9);
+  lq::Rect three = lq::draw_source_card(g.world(), canvas, {"a#b", "Время вышло:", "А. Фет"}, place, 1);
+  EXPECT_EQ(three.top, 282);
+  EXPECT_GT(three.bottom, 340);
+  EXPECT_EQ(three.bottom - three.top, 3 * g.world().metrics().line_height(lq::kSourceFont) + 10)
+      << "a heading line and two lines of text";
+  lq::Rect none = lq::draw_source_card(g.world(), canvas, {"", "", ""}, place, 1);
+  EXPECT_EQ(none.right - none.left, 0) << "nothing to write: no slip";
 }
 
 // The surname the buttons name: "А. К. Толстой" -> "Толстой".
