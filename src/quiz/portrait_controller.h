@@ -33,7 +33,7 @@ constexpr double kPortraitMaxWidth = 420, kPortraitMaxHeight = 262;
 // A verdict keeps off the face: its seal to the left of the frame, the writer's source
 // line on a card to the right, above the next button. The time-out note stands there too,
 // down to the answers, as no next button shows with it.
-constexpr VerdictPlaces kPortraitVerdict{300, 200, 0.5, {812, 238, 330, 0}, 800, 288, {812, 338, 330, 0}};
+constexpr VerdictPlaces kPortraitVerdict{318, 200, 0.5, {812, 238, 330, 0}, 800, 288, {812, 338, 330, 0}};
 
 // One writer's portrait, shown at the portrait place; a member of the o_por family.
 struct o_por : Element {
