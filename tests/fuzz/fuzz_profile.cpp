@@ -18,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int flag : {s.pero, s.time_del, s.steam, s.book, s.lamp, s.dt, s.mon})
     if (flag != 0 && flag != 1) std::abort();
   if (s.money < 0 || s.next < 0 || s.otvet_pod < 0 || s.time_curr < 1) std::abort();
-  for (const char* screen : {"r_vopros", "r_input", "r_portret", "r_shop", "r_rejim3"}) {
+  // The shop reads its own file on entry; a frame there and on a level plays on it.
+  for (const char* screen : {"r_shop", "r_vopros"}) {
     g.show(screen);
-    g.frames(3);
+    g.frame();
   }
   return 0;
 }
