@@ -5,6 +5,7 @@
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
 #include "quiz/level_header.h"
+#include "quiz/typed_field.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "runtime/registry.h"
@@ -29,15 +30,23 @@ void typed_level(World& w, int level) {
   w.create("o_deleted");
   w.create("o_gotovo");
   w.create("o_klava_levo");
-  w.create("o_log", kFieldLeft, kFieldTop);
-  w.create("o_input", kFieldLeft, kFieldTop);
+  // The prompt's line ends just before the field and stands level with it.
+  auto* log = w.create<o_log>("o_log");
+  const char* font = "font0";
+  double prompt = log && !log->text.empty() ? w.metrics().text_width(font, log->text.front()) : 0;
+  double left = kCentreX - (prompt + kPromptGap + kFieldWidth) / 2 + prompt + kPromptGap;
+  if (log) {
+    log->x = left - kPromptGap - prompt;
+    log->y = kFieldTop + (kFieldHeight + w.metrics().line_height(font)) / 2;
+  }
+  w.create("o_input", left, kFieldTop);
   w.create("o_50", 300, kBackY);
   w.create("o_next", 408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
   // Top right, where the other modes have their feathers: the level and how far into it the
   // player is. The middle of the top edge stays free for an award's toast.
-  text(w, "o_title", 890, 16, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
-  w.create("o_progress", 890, 64);
+  text(w, "o_title", 890, 24, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
+  w.create("o_progress", 890, 70);
 }
 
 }  // namespace

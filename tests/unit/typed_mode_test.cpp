@@ -58,13 +58,14 @@ class TypedLevel {
     frame();
   }
   lq::o_input& field() { return *world().find<lq::o_input>("o_input"); }
-  // The text the field drew in the last frame (a character at a time), and where its
-  // caret stood.
+  // The text the field drew in the last frame (a character at a time; the prompt beside the
+  // field is not in its box), and where its caret stood.
   std::string drawn_text() const {
+    const lq::Element* f = session_->world().find("o_input");
     std::string s;
     for (const auto& c : session_->world().draw_list().commands())
-      if (c.kind == lq::DrawCommand::Text && c.name == "font0" && c.align == lq::Align::Left &&
-          c.y > session_->world().find("o_input")->y)
+      if (c.kind == lq::DrawCommand::Text && c.name == "font0" && c.align == lq::Align::Left && c.y > f->y &&
+          c.x >= f->x)
         s += c.text;
     return s;
   }
@@ -112,12 +113,12 @@ TEST(TypedKeyboard, KeysAreBigApartAndOnScreenOnBothPages) {
     EXPECT_EQ(letters.size(), 32u);
     for (size_t i = 0; i < keys.size(); ++i) {
       const auto& [kind, r] = keys[i];
-      EXPECT_GE(r.right - r.left, 44) << kind;
-      EXPECT_GE(r.bottom - r.top, 44) << kind;
+      EXPECT_GE(r.right - r.left, 64) << kind;  // a finger on a phone (the layout test walks it)
+      EXPECT_GE(r.bottom - r.top, 64) << kind;
       EXPECT_GE(r.left, 30) << kind;
       EXPECT_LE(r.right, 994) << kind;
       EXPECT_GE(r.top, board_area.bottom) << kind << " under the board";
-      EXPECT_LE(r.bottom, field->y - 30) << kind << " above the prompt";
+      EXPECT_LE(r.bottom, field->y) << kind << " above the field and its prompt";
       for (size_t j = i + 1; j < keys.size(); ++j)
         EXPECT_FALSE(overlap(r, keys[j].second)) << kind << " and " << keys[j].first;
     }
