@@ -1,6 +1,9 @@
 #include "quiz/panels.h"
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "achievements/awards.h"
 #include "hints/hints.h"
@@ -40,14 +43,22 @@ void o_table::on_draw(World& world, Canvas& canvas) {
   QuizController* sys = quiz_controller(world);
   // Behind the level-complete panel the level has started again: its first question waits.
   if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
-  int lines = 1;
-  for (char c : sys->vopros)
-    if (c == '#') ++lines;
-  double h = world.metrics().line_height("font0") * lines;
-  // Verse reads from the left margin; the block sits in the middle of the page, under the
-  // board's heading line.
-  constexpr double kHeadingRoom = 16;
-  canvas.text("font0", x - 430, y - h / 2 + kHeadingRoom, sys->vopros, Align::Left, colors::kInk, alpha);
+  // Verse reads from the left margin; the block sits in the middle of the page under the
+  // board's heading line, its lines drawn closer where a stanza of five would not fit.
+  constexpr double kVerseTop = -61, kVerseBottom = 87;  // from the board's middle
+  std::vector<std::string_view> lines;
+  std::string_view rest = sys->vopros;
+  for (size_t hash; (hash = rest.find('#')) != std::string_view::npos; rest.remove_prefix(hash + 1))
+    lines.push_back(rest.substr(0, hash));
+  lines.push_back(rest);
+  const double room = kVerseBottom - kVerseTop;
+  const double pitch = std::min(world.metrics().line_height("font0"), room / double(lines.size()));
+  double top = y + kVerseTop + (room - pitch * double(lines.size())) / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    if (i > 0 && !line.empty() && line.front() == ' ') line.remove_prefix(1);  // "# " breaks a line
+    canvas.text("font0", x - 430, top + pitch * double(i), line, Align::Left, colors::kInk, alpha);
+  }
 }
 
 void o_time::on_draw(World& world, Canvas& canvas) {
