@@ -51,9 +51,10 @@ void o_table::on_draw(World& world, Canvas& canvas) {
   for (size_t hash; (hash = rest.find('#')) != std::string_view::npos; rest.remove_prefix(hash + 1))
     lines.push_back(rest.substr(0, hash));
   lines.push_back(rest);
-  const double room = kVerseBottom - kVerseTop;
-  const double pitch = std::min(world.metrics().line_height("font0"), room / double(lines.size()));
-  double top = y + kVerseTop + (room - pitch * double(lines.size())) / 2;
+  const double room = kVerseBottom - kVerseTop, line_h = world.metrics().line_height("font0");
+  const double gaps = double(lines.size() - 1);
+  const double pitch = gaps > 0 ? std::min(line_h, (room - line_h) / gaps) : line_h;
+  double top = y + kVerseTop + (room - pitch * gaps - line_h) / 2;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (i > 0 && !line.empty() && line.front() == ' ') line.remove_prefix(1);  // "# " breaks a line

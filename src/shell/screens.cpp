@@ -25,8 +25,8 @@ void menu(World& w) {
   w.create("o_exit", 690, 506);
   w.create("o_sound", 962, 506);  // the speaker: sound on or off
   // The balance: a still coin and the count beside it.
-  w.create("o_eng", 652, 168)->picture = "s_coin";
-  auto* count = w.create<MoneyDisplay>("o_money", 652, 168);
+  w.create("o_eng", 652, 180)->picture = "s_coin";
+  auto* count = w.create<MoneyDisplay>("o_money", 652, 180);
   count->coin = 0;
   count->picture.clear();  // no plate: the figures stand under the game's name
   add_banner(w);
