@@ -114,6 +114,17 @@ void BM_WorldFramePoemLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFramePoemLevel)->Unit(benchmark::kMicrosecond);
 
+// The same with many answer buttons more: a frame's cost grows in step with the elements.
+void BM_WorldFrameManyButtons(benchmark::State& state) {
+  Game g(temp_dir());
+  g.world().goto_screen("r_vopros");
+  g.world().apply_screen_change();
+  for (int i = 0; i < state.range(0); ++i) g.world().create("o_button", 2000, 2000);
+  for (auto _ : state) g.world().run_frame(lq::FrameInput{});
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WorldFrameManyButtons)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,7 +1,5 @@
 #include "platform/sdl_canvas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -63,24 +61,34 @@ void FontCache::drop_output_sizes() {
   output_.clear();
 }
 
+// A line measured once: layouts and labels measure the same lines every frame.
 double TtfMetrics::text_width(std::string_view font, std::string_view line) {
-  TTF_Font* f = fonts_.room_font(font);
-  if (!f) return fallback_.text_width(font, line);
-  int w = 0, h = 0;
-  std::string s(line);
-  TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  std::string key;
+  key.reserve(font.size() + 1 + line.size());
+  key.append(font).push_back('\0');
+  key.append(line);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  double w = fallback_.text_width(font, line);
+  if (TTF_Font* f = fonts_.room_font(font)) {
+    int pw = 0, ph = 0;
+    TTF_SizeUTF8(f, std::string(line).c_str(), &pw, &ph);
+    w = pw;
+  }
+  if (widths_.size() >= kMaxWidths) widths_.clear();  // questions change all game long
+  widths_.emplace(std::move(key), w);
   return w;
 }
 
 double TtfMetrics::line_height(std::string_view font) {
+  if (auto it = heights_.find(font); it != heights_.end()) return it->second;
   TTF_Font* f = fonts_.room_font(font);
-  if (!f) return fallback_.line_height(font);
-  return TTF_FontLineSkip(f);
+  double h = f ? TTF_FontLineSkip(f) : fallback_.line_height(font);
+  heights_.emplace(std::string(font), h);
+  return h;
 }
 
 namespace {
 constexpr double kFullHdPixels = 1920.0 * 1080.0;
-// What a full-HD output keeps of pictures and texts; other sizes keep in proportion.
 // What a full-HD output keeps of pictures (a screen and the one the player most often goes
 // to next, backgrounds and all) and of texts; other sizes keep in proportion.
 constexpr double kPictureBudgetFullHd = 24.0 * 1024 * 1024;

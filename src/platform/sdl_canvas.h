@@ -59,8 +59,15 @@ class TtfMetrics : public TextMetrics {
   double line_height(std::string_view font) override;
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static constexpr size_t kMaxWidths = 4096;
   FontCache& fonts_;
   ApproxMetrics fallback_;
+  std::unordered_map<std::string, double, Hash, std::equal_to<>> widths_;  // font NUL line -> width
+  std::unordered_map<std::string, double, Hash, std::equal_to<>> heights_;
 };
 
 // Draws the room scaled to the output. Every picture is drawn 1:1: rasterized at the pixel
