@@ -83,13 +83,14 @@ void o_steam2::on_timer(World& world) {
 
 void o_steam2::on_draw(World&, Canvas& canvas) {
   draw_self(canvas);
-  double left = x - 210 * scale_x + 108 * scale_x;
-  canvas.text("f_dost", left, y - 40 * scale_y, achievement_title(image), Align::Left, colors::kPaper, alpha);
+  // The title and the coins right of the medallion, both inside the banner's inner rule.
+  double left = x - 210 * scale_x + 112 * scale_x;
+  canvas.text("f_dost", left, y - 43 * scale_y, achievement_title(image), Align::Left, colors::kPaper, alpha);
   if (coins > 0) {
     std::string paid = std::to_string(coins);
     paid.insert(0, 1, '+');
     paid += " монет";
-    canvas.text("f_pod2", left, y + 2 * scale_y, paid, Align::Left, colors::kGold, alpha);
+    canvas.text("f_pod2", left, y - 4 * scale_y, paid, Align::Left, colors::kGold, alpha);
   }
 }
 

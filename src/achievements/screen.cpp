@@ -1,5 +1,7 @@
 #include "achievements/screen.h"
 
+#include <algorithm>
+
 #include "achievements/awards.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -75,7 +77,8 @@ void Badge::on_step(World& world) {
 void Badge::on_draw(World&, Canvas& canvas) {
   draw_self(canvas);
   const bool open = picture != "s_closed2";
-  canvas.text("f_small", x, y + 48, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
+  // Just under the badge: the row below starts with its "i" buttons.
+  canvas.text("f_small", x, y + 43, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
 }
 
 // ---- description buttons ------------------------------------------------------------------
@@ -105,6 +108,15 @@ void AchievementButton::on_step(World& world) {
     x = open ? kAwayX : home_x;
     y = open ? kAwayY : home_y;
   }
+}
+
+bool AchievementButton::area(const PictureCatalog& pictures, Rect& out) const {
+  if (!Element::area(pictures, out)) return false;
+  const double cx = out.centre_x(), cy = out.centre_y();
+  const double half_w = std::max(out.right - out.left, layout::kReach) / 2;
+  const double half_h = std::max(out.bottom - out.top, layout::kReach) / 2;
+  out = {cx - half_w, cy - half_h, cx + half_w, cy + half_h};
+  return true;
 }
 
 void AchievementButton::own_fields(ElementFields& f) const {

@@ -31,6 +31,8 @@ struct AchievementButton : Element {
   void on_key(World& world, int key) override;
   void on_step(World& world) override;
   void own_fields(ElementFields& f) const override;
+  // A finger's width about its middle, though its picture is drawn smaller among the badges.
+  bool area(const PictureCatalog& pictures, Rect& out) const override;
 };
 
 // Writes the open descriptions over the first popup: above the popup, where the buttons

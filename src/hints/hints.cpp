@@ -34,7 +34,8 @@ void HintButton::on_draw(World& world, Canvas& canvas) {
   std::string n = count > 999 ? "999+" : std::to_string(count);
   TextMetrics& m = world.metrics();
   canvas.picture(n.size() > 2 ? "s_count_wide" : "s_count", 0, x + kSealX, y + kSealY, 1, 1, shown);
-  canvas.text(kFont, x + kSealX, y + kSealY - m.line_height(kFont) / 2, n, Align::Center, colors::kPaper, shown);
+  canvas.text(kFont, x + kSealX, y + kSealY - m.line_height(kFont) / 2, n, Align::Center, colors::kPaper,
+              shown);
 }
 
 void HintButton::own_fields(ElementFields& f) const {

@@ -125,7 +125,6 @@ void LevelButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("done", &LevelButton::done));
 }
 
-
 void LevelOneButton::on_click(World& world) {
   world.play_sound("tap");
   world.goto_screen(level_screen(mode, 1));
@@ -141,7 +140,9 @@ void LevelOneButton::on_draw(World&, Canvas& canvas) {
   if (done) draw_done_seal(canvas, *this);
 }
 
-void LevelOneButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("done", &LevelOneButton::done)); }
+void LevelOneButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("done", &LevelOneButton::done));
+}
 
 namespace {
 constexpr double kNoteX = kRoomWidth / 2.0, kNoteY = 117;  // under the heading, over the first row
@@ -165,7 +166,9 @@ void o_locknote::on_draw(World& world, Canvas& canvas) {
               colors::kInk, alpha);
 }
 
-void o_locknote::own_fields(ElementFields& f) const { f.push_back(field<Element>("level", &o_locknote::level)); }
+void o_locknote::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("level", &o_locknote::level));
+}
 
 void show_locked_note(World& world, int level) {
   world.remove_all("o_locknote");

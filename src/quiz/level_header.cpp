@@ -42,6 +42,8 @@ void o_progress::on_draw(World& world, Canvas& canvas) {
   canvas.text(kFont, left, y - h / 2, s, right ? Align::Left : Align::Center, colors::kSepia, alpha);
 }
 
-void o_progress::own_fields(ElementFields& f) const { f.push_back(field<Element>("right", &o_progress::right)); }
+void o_progress::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("right", &o_progress::right));
+}
 
 }  // namespace lq

@@ -50,6 +50,9 @@ struct BackButton : Element {
 // Building blocks of the screens' layouts, shared by every folder that lays one out.
 namespace layout {
 constexpr double kBackX = 50, kBackY = 48;  // the back arrow, top left
+// The least a thing to press spans, both ways: 48 dp on a 6.5-inch 2400×1080 phone held
+// sideways is 64.8 room units.
+constexpr double kReach = 66;
 // The heading starts right of the back arrow and ends before the middle of the top edge,
 // where an award's toast shows.
 constexpr double kTitleX = 110, kTitleY = 22;

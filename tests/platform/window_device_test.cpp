@@ -1,11 +1,10 @@
 // The window as a desktop and a phone treat it, on SDL's dummy video driver: its smallest
 // size, full screen at the desktop's size and the keys that toggle it, its icon, and the
 // phone held sideways only.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -81,7 +80,9 @@ TEST(WindowSize, FullScreenOpensAtTheDesktopsSize) {
     bool fullscreen;
     int desktop_w, desktop_h;
     int w, h;
-  } cases[] = {{true, 2560, 1440, 2560, 1440}, {true, 1920, 1200, 1920, 1200}, {false, 2560, 1440, 1280, 720},
+  } cases[] = {{true, 2560, 1440, 2560, 1440},
+               {true, 1920, 1200, 1920, 1200},
+               {false, 2560, 1440, 1280, 720},
                {true, 0, 0, 1280, 720}};
   for (const auto& c : cases) {
     lq::Options o;
