@@ -372,6 +372,7 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
 }
 
 void SdlCanvas::collect_prewarmed(size_t max_bytes, Clock::time_point deadline) {
+  make_counters(deadline);
   for (size_t bytes = 0; bytes < max_bytes && Clock::now() < deadline;) {
     auto one = rasterizer_->take_finished(0);
     if (one.empty()) break;
@@ -512,16 +513,26 @@ SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::
     return nullptr;
   }
   Texture* t = render_text(key, f, std::string(line), color, counter);
-  if (counter) {
-    // The numbers it runs through are made with it, so that its ticking renders nothing.
-    int top = std::max(kCounterTop, std::stoi(std::string(line)));
-    for (int n = 0; n <= top; ++n) {
-      std::string number = std::to_string(n);
-      if (!text_cache_.count(prefix + number)) render_text(prefix + number, f, number, color, true);
-    }
-    t = &text_cache_[key];
-  }
+  // The numbers a counter runs through are made with the time frames leave (before the
+  // clock's next tick), so that its ticking renders nothing.
+  if (counter) counters_.emplace(prefix, std::make_pair(std::string(font), px));
   return t->tex ? t : nullptr;
+}
+
+void SdlCanvas::make_counters(Clock::time_point deadline) {
+  while (!counters_.empty()) {
+    auto& [prefix, face] = *counters_.begin();
+    TTF_Font* f = fonts_.get(face.first, face.second);
+    for (int n = 0; n <= kCounterTop && f; ++n) {
+      std::string number = std::to_string(n);
+      if (text_cache_.count(prefix + number)) continue;
+      if (Clock::now() >= deadline) return;
+      render_text(prefix + number, f, number, Color{}, true);
+      --counts_.glyphs;
+      ++counts_.ahead;
+    }
+    counters_.erase(counters_.begin());
+  }
 }
 
 // Questions change all game long; the text cache keeps the recently drawn lines, within

@@ -122,9 +122,10 @@ class SdlCanvas : public Canvas {
   TextMetrics& metrics() override { return metrics_; }
 
   // Asks the workers to rasterize every picture at the current size (pictures in `scaled`
-  // also at the given scale) into the disk cache; nothing of it is held in memory. Turns
-  // pictures asked for ahead into textures, up to about max_bytes a call and until the
-  // deadline, and gives up the least recently drawn beyond the budget.
+  // also at the given scale) into the disk cache; nothing of it is held in memory. Makes the
+  // numbers of the counters drawn, and turns pictures asked for ahead into textures, up to
+  // about max_bytes a call and until the deadline, and gives up the least recently drawn
+  // beyond the budget.
   void prewarm(const std::vector<std::pair<std::string, double>>& scaled = {});
   void collect_prewarmed(size_t max_bytes = 8u << 20, Clock::time_point deadline = Clock::time_point::max());
   bool prewarm_idle() { return rasterizer_->idle(); }
@@ -185,6 +186,7 @@ class SdlCanvas : public Canvas {
   bool make_texts(const DrawList& frame, Clock::time_point deadline);
   static std::string text_prefix(std::string_view font, int px, std::string_view line, Color color);
   bool has_text(std::string_view font, int px, std::string_view line, Color color) const;
+  void make_counters(Clock::time_point deadline);
   Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color, bool tinted);
   void trim_text_cache();
   void clear_if_pending();
@@ -202,6 +204,7 @@ class SdlCanvas : public Canvas {
   PictureRasterizer* rasterizer_;
   std::unordered_map<std::string, Texture> pictures_cache_;
   std::unordered_map<std::string, Texture> text_cache_;
+  std::map<std::string, std::pair<std::string, int>> counters_;  // key prefix -> font, size: numbers to make
   size_t texture_bytes_ = 0, texture_budget_ = 0, text_bytes_ = 0, text_budget_ = 0;
   bool budget_fixed_ = false;
   long long frame_ = 0;

@@ -95,7 +95,8 @@ TEST_F(Canvas, BackgroundRasterizationFillsTheDiskCache) {
 }
 
 // A frame whose clock ticks, in either colour, renders no glyph and uploads no texture: the
-// clock's numbers are made with the first, and a line's texture serves every colour.
+// clock's numbers are made with the time the first frame leaves, and one texture of a
+// number serves every colour.
 TEST_F(Canvas, TickingClockRendersNothing) {
   auto frame = [&](int seconds) {
     canvas_->begin_frame();
@@ -108,9 +109,12 @@ TEST_F(Canvas, TickingClockRendersNothing) {
   frame(20);
   lq::SdlCanvas::Counts first = canvas_->take_counts();
   EXPECT_EQ(first.rasterized, 1);
-  EXPECT_GE(first.glyphs, 26) << "the clock's numbers, made at once";
+  EXPECT_EQ(first.glyphs, 2) << "the frame makes only what it shows";
+  canvas_->collect_prewarmed();
+  EXPECT_GE(canvas_->take_counts().ahead, 20) << "the clock's numbers, made after it";
   for (int s = 19; s >= 0; --s) {
     frame(s);
+    canvas_->collect_prewarmed();
     lq::SdlCanvas::Counts c = canvas_->take_counts();
     EXPECT_EQ(c.glyphs, 0) << s;
     EXPECT_EQ(c.uploads, 0) << s;
