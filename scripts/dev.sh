@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsdl2-mixer-dev fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev
           libcli11-dev libgtest-dev libbenchmark-dev
-          lintian desktop-file-utils appstream)  # the last three check the .deb
+          lintian desktop-file-utils appstream  # these three check the .deb
+          clang-format)                         # CI checks the formatting
 
 install_missing() {
   local missing=()
@@ -22,10 +23,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# LITQUIZ_CI=1 (set by .ci/run): warnings are errors, and the formatting is checked.
 build() {
-  local jobs
+  local jobs werror=OFF
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  [ -n "${LITQUIZ_CI:-}" ] && werror=ON
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLITQUIZ_WERROR="$werror" >/dev/null
   cmake --build build -j"$jobs"
 }
 
@@ -38,6 +41,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    [ -n "${LITQUIZ_CI:-}" ] && ./scripts/check_format.sh
     build
     cd build
     ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
