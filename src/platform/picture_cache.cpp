@@ -457,13 +457,32 @@ void PictureRasterizer::work(Job job) {
   }
 }
 
+void PictureRasterizer::trim_disk_when_idle(uint64_t max_bytes) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    trim_to_ = disk_ ? max_bytes : 0;
+  }
+  wake_.notify_one();
+}
+
 void PictureRasterizer::run() {
   while (true) {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty() || (trim_to_ && running_.empty()); });
       if (stop_) return;
+      if (queue_.empty()) {
+        uint64_t to = trim_to_;
+        trim_to_ = 0;
+        ++writing_;  // not idle while it trims
+        lock.unlock();
+        disk_->trim(to);
+        lock.lock();
+        --writing_;
+        finished_cv_.notify_all();
+        continue;
+      }
       auto best = std::min_element(queue_.begin(), queue_.end(), [](const Job& a, const Job& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
       });

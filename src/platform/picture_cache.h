@@ -98,6 +98,8 @@ class PictureRasterizer {
   bool wait(const std::string& key, Clock::time_point deadline, bool help);
   // Finished kept jobs, oldest first, up to about max_bytes of pixels (at least one).
   std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> take_finished(size_t max_bytes);
+  // Once the workers run out of jobs, the disk cache is trimmed to max_bytes (oldest first).
+  void trim_disk_when_idle(uint64_t max_bytes);
   bool known(const std::string& key);  // queued, running or finished
   void drop_pending();                 // forgets every queued and finished job
   bool idle();  // nothing queued, made, waiting to be taken or being written
@@ -137,6 +139,7 @@ class PictureRasterizer {
   std::unordered_map<std::string, Finished> finished_;
   uint64_t order_ = 0;
   int writing_ = 0;  // disk copies being written
+  uint64_t trim_to_ = 0;
   bool stop_ = false;
   std::atomic<int> rasterized_{0}, from_disk_{0};
   std::vector<std::thread> threads_;

@@ -159,6 +159,9 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
 
 }  // namespace
 
+// What the cache folder may hold: every picture at a couple of window sizes.
+constexpr uint64_t kPictureCacheBytes = uint64_t(384) << 20;
+
 struct GameWindow::Impl {
   std::unique_ptr<PictureDiskCache> disk;
   std::unique_ptr<PictureRasterizer> rasterizer;
@@ -381,6 +384,7 @@ void GameWindow::present() {
   if (!prewarm_started_) {
     // Once the menu is up, the other screens' pictures are made in the background.
     canvas_->prewarm(impl_->assets->scaled_pictures());
+    impl_->rasterizer->trim_disk_when_idle(kPictureCacheBytes);
     prewarm_started_ = true;
   }
   canvas_->collect_prewarmed(8u << 20, spare);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
@@ -85,6 +86,26 @@ TEST(PictureDiskCache, WhatIsWrittenReadsBackOnlyForTheSameKey) {
   for (auto [hash, frame, w, h] : {std::tuple{0xABCDEFull, 1, 38, 21}, {0xABCDEEull, 2, 38, 21}, {0xABCDEFull, 2, 38, 22}})
     EXPECT_EQ(disk.read(hash, frame, w, h), nullptr) << "another SVG, frame or size";
   EXPECT_EQ(disk.reads(), 1);
+}
+
+// Trimmed, the folder keeps the newest files that fit; files of other programs stay.
+TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
+  lq::test::TempDir dir;
+  lq::PictureDiskCache disk(dir.path());
+  lq::Pixels px = sample(64, 64, false);  // 16 KiB and a header each
+  for (int frame = 0; frame < 5; ++frame) {
+    ASSERT_TRUE(disk.write(7, frame, 64, 64, px));
+    fs::last_write_time(disk.path_for(7, frame, 64, 64), fs::file_time_type::clock::now() - std::chrono::hours(10 - frame));
+  }
+  dir.write("notes.txt", "kept");
+  disk.trim(3 * 16384 + 3 * 200);
+  for (int frame = 0; frame < 5; ++frame)
+    EXPECT_EQ(fs::exists(disk.path_for(7, frame, 64, 64)), frame >= 2) << "frame " << frame;
+  EXPECT_EQ(dir.read("notes.txt"), "kept");
+  lq::PictureRasterizer rasterizer(&disk, 1);
+  rasterizer.trim_disk_when_idle(1);
+  for (int i = 0; i < 500 && (!rasterizer.idle() || fs::exists(disk.path_for(7, 4, 64, 64))); ++i) SDL_Delay(2);
+  EXPECT_FALSE(fs::exists(disk.path_for(7, 4, 64, 64))) << "the workers trim once idle";
 }
 
 // A file that is not exactly what the cache wrote is never used: it goes, and the picture
