@@ -22,12 +22,10 @@
 
 #include "achievements/awards.h"
 #include "build_config.h"
-#include "content/poem_bank.h"
-#include "content/portrait_bank.h"
-#include "content/typed_bank.h"
 #include "host/dialog_look.h"
 #include "levels/level_buttons.h"
 #include "quiz/controller.h"
+#include "quiz/level_header.h"
 #include "runtime/world.h"
 #include "shell/global_state.h"
 #include "shell/style.h"
@@ -534,55 +532,34 @@ TEST_F(Layout, EveryDescriptionFitsItsPopup) {
     }
 }
 
-// Every question of every level on its board, and its choices on the answer slips; the
-// verdict and its next button over the board once answered.
+// Every question of every level on its board or with its face, and its choices on the
+// answer slips; in the two modes with slips, the verdict, its source and its next button
+// once answered right.
 TEST_F(Layout, EveryQuestionFitsItsBoardAndSlips) {
-  for (int level = 1; level <= 18; ++level) {
-    MeasuredGame g;
-    std::string screen = lq::level_screen(lq::Mode::Poem, level);
-    g.show(screen);
-    const lq::PoemLevel* bank = lq::poem_level_for_screen(screen);
-    ASSERT_NE(bank, nullptr);
-    for (size_t q = 0; q < bank->items.size(); ++q) {
-      auto* sys = g.world().find<lq::QuizController>("o_sys");
-      sys->otvet = int(q);
-      sys->time = 20;
-      sys->net = 0;
-      g.frame();
-      expect_fits(g, screen + " question " + std::to_string(q + 1), false);
-      g.click("o_button" +
-              std::string(bank->items[q].correct == 1 ? "" : std::to_string(bank->items[q].correct)));
-      expect_fits(g, screen + " question " + std::to_string(q + 1) + " answered", false);
-      g.world().remove_all("o_true");
-      g.world().remove_all("o_dalee");
+  for (lq::Mode mode : {lq::Mode::Poem, lq::Mode::Portrait, lq::Mode::Typed})
+    for (int level = 1; level <= 18; ++level) {
+      MeasuredGame g;
+      std::string screen = lq::level_screen(mode, level);
+      g.show(screen);
+      int count = lq::question_count(screen);
+      ASSERT_GT(count, 0) << screen;
+      for (int q = 0; q < count; ++q) {
+        std::string where = screen + " question " + std::to_string(q + 1);
+        lq::QuizController* sys = lq::quiz_controller(g.world());
+        sys->otvet = q;
+        sys->time = 20;
+        sys->net = 0;
+        g.frames(2);
+        expect_fits(g, where, false);
+        if (mode == lq::Mode::Typed) continue;
+        const char* buttons[] = {"o_button", "o_button2", "o_button3", "o_button4"};
+        for (int k = 1; k <= 4; ++k)
+          if (sys->choice(k) == sys->true_text) g.click(buttons[k - 1]);
+        expect_fits(g, where + " answered", false);
+        g.world().remove_all("o_true");
+        g.world().remove_all("o_dalee");
+      }
     }
-  }
-  for (int level = 1; level <= 18; ++level) {
-    MeasuredGame g;
-    std::string screen = lq::level_screen(lq::Mode::Portrait, level);
-    g.show(screen);
-    const lq::PortraitLevel* bank = lq::portrait_level_for_screen(screen);
-    ASSERT_NE(bank, nullptr);
-    for (size_t q = 0; q < bank->items.size(); ++q) {
-      auto* sys = g.world().find<lq::QuizController>("o_sys3");
-      sys->otvet = int(q);
-      sys->net = 0;
-      g.frames(2);
-      expect_fits(g, screen + " portrait " + std::to_string(q + 1), false);
-    }
-  }
-  for (int level = 1; level <= 18; ++level) {
-    MeasuredGame g;
-    std::string screen = lq::level_screen(lq::Mode::Typed, level);
-    g.show(screen);
-    const lq::TypedLevel* bank = lq::typed_level_for_screen(screen);
-    ASSERT_NE(bank, nullptr);
-    for (size_t q = 0; q < bank->items.size(); ++q) {
-      g.world().find<lq::QuizController>("o_sys2")->otvet = int(q);
-      g.frame();
-      expect_fits(g, screen + " question " + std::to_string(q + 1), false);
-    }
-  }
 }
 
 // The game's own dialog: its questions inside the panel, its buttons a finger wide.
