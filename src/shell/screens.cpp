@@ -23,7 +23,7 @@ void menu(World& w) {
   w.create("o_shop", 690, 326);
   w.create("o_steam", 690, 416);
   w.create("o_exit", 690, 506);
-  w.create("o_sound", 962, 506);  // the speaker: sound on or off
+  w.create("o_sound", 954, 500);  // the speaker: sound on or off, inside the border
   // The balance: a still coin and the count beside it.
   w.create("o_eng", 652, 180)->picture = "s_coin";
   auto* count = w.create<MoneyDisplay>("o_money", 652, 180);

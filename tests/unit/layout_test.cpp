@@ -326,7 +326,8 @@ bool is_decoration(const std::string& kind) {
   return false;
 }
 
-// Everything standing in view that takes presses, narrower or lower than a finger.
+// Everything standing in view that takes presses, narrower or lower than a finger, or not
+// wholly on the screen.
 std::vector<std::string> reach_faults(lq::World& w) {
   std::vector<std::string> faults;
   const Rect room{0, 0, double(lq::kRoomWidth), double(lq::kRoomHeight)};
@@ -334,6 +335,7 @@ std::vector<std::string> reach_faults(lq::World& w) {
     if (e->removed || !e->visible || e->alpha <= 0.05 || is_decoration(e->kind)) continue;
     Rect r;
     if (!e->area(w.pictures(), r) || overlap_area(r, room) <= 0) continue;
+    if (!inside(r, room)) faults.push_back(e->kind + " " + show(r) + " is partly off the screen");
     if (r.right - r.left < finger() || r.bottom - r.top < finger())
       faults.push_back(e->kind + " " + show(r) + " is " + std::to_string(int(r.right - r.left)) + "×" +
                        std::to_string(int(r.bottom - r.top)));
