@@ -120,8 +120,8 @@ void o_paper::on_draw(World& world, Canvas& canvas) {
   // With a note everything stands higher: the note goes between the answer and the close
   // button, which stands lower (o_dalee2).
   double top = note.empty() ? y - 92 : y - 94;
-  canvas.text("f_pod2", x, top, "Осталось подсказок: " + std::to_string(global(world).otvet_pod), Align::Center,
-              colors::kSepia, alpha);
+  canvas.text("f_pod2", x, top, "Осталось подсказок: " + std::to_string(global(world).otvet_pod),
+              Align::Center, colors::kSepia, alpha);
   if (!sys) return;
   TextMetrics& m = world.metrics();
   double h = m.line_height("f_pod");
@@ -131,7 +131,8 @@ void o_paper::on_draw(World& world, Canvas& canvas) {
   }
   top += m.line_height("f_pod2") - 4;
   canvas.text("f_pod", x, top, sys->true_text, Align::Center, colors::kInk, alpha);
-  canvas.text(kSourceFont, x, top + h - 2, fit_source(m, note, kNoteWidth), Align::Center, colors::kSepia, alpha);
+  canvas.text(kSourceFont, x, top + h - 2, fit_source(m, note, kNoteWidth), Align::Center, colors::kSepia,
+              alpha);
 }
 
 void o_dalee2::on_create(World& world) {

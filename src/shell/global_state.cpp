@@ -55,10 +55,12 @@ int* GlobalState::flag(const char* name) {
   };
   using G = GlobalState;
   static const Entry entries[] = {
-      {"book", &G::book},       {"book2", &G::book2},       {"book3", &G::book3},
-      {"book4", &G::book4},     {"lamp", &G::lamp},         {"talmin", &G::talmin},
-      {"goransky", &G::goransky}, {"liventsov", &G::liventsov}, {"brimzov", &G::brimzov},
-      {"dt", &G::dt},           {"dt2", &G::dt2},           {"mon", &G::mon},
+      {"book", &G::book},         {"book2", &G::book2},
+      {"book3", &G::book3},       {"book4", &G::book4},
+      {"lamp", &G::lamp},         {"talmin", &G::talmin},
+      {"goransky", &G::goransky}, {"liventsov", &G::liventsov},
+      {"brimzov", &G::brimzov},   {"dt", &G::dt},
+      {"dt2", &G::dt2},           {"mon", &G::mon},
   };
   for (const auto& e : entries)
     if (std::string_view(e.name) == name) return &(this->*e.member);

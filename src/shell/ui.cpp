@@ -25,13 +25,17 @@ void LabelledButton::on_draw(World& world, Canvas& canvas) {
   draw_centred_label(world, canvas, *this, label, font, color, label_dy);
 }
 
-void LabelledButton::own_fields(ElementFields& f) const { f.push_back(field<Element>("label", &LabelledButton::label)); }
+void LabelledButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("label", &LabelledButton::label));
+}
 
 void TextElement::on_draw(World&, Canvas& canvas) {
   canvas.text(font, x, y, text, centred ? Align::Center : Align::Left, color, alpha);
 }
 
-void TextElement::own_fields(ElementFields& f) const { f.push_back(field<Element>("text", &TextElement::text)); }
+void TextElement::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("text", &TextElement::text));
+}
 
 void MoneyDisplay::on_draw(World& world, Canvas& canvas) {
   std::string text = std::to_string(global(world).money);
