@@ -62,14 +62,14 @@ TEST_F(WindowPictures, ASecondStartReadsThePicturesBack) {
   {
     auto first = open();
     frame(*first);
-    lq::SdlCanvas::Counts c = first->canvas().take_counts();
-    EXPECT_GT(c.rasterized, 0) << "the first start ever rasterizes the menu";
+    EXPECT_GT(first->canvas().rasterizer().rasterized(), 0) << "the first start ever rasterizes the menu";
     settle(*first);
     first->close();
   }
   auto second = open();
   frame(*second);
   lq::SdlCanvas::Counts c = second->canvas().take_counts();
+  EXPECT_EQ(second->canvas().rasterizer().rasterized(), 0);
   EXPECT_EQ(c.rasterized, 0);
   EXPECT_GT(c.from_disk, 0) << "the menu comes back from the cache folder";
 }
