@@ -163,6 +163,7 @@ bool SdlCanvas::set_output(int w, int h) {
   double area = std::max(1.0, double(w) * double(h)) / kFullHdPixels;
   if (!budget_fixed_) texture_budget_ = size_t(std::max(4.0 * 1024 * 1024, kPictureBudgetFullHd * area));
   text_budget_ = size_t(std::max(1.0 * 1024 * 1024, kTextBudgetFullHd * area));
+  if (rescaled && !screen_.empty()) plan_ahead();  // the screens one click away, at the new size
   return rescaled;
 }
 
