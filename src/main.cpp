@@ -1,7 +1,7 @@
 // litquiz: a literature quiz.
-#include <CLI/CLI.hpp>
 #include <SDL.h>  // on Android, SDL's own entry point calls this main
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Литературная викторина: a literature quiz", "litquiz"};
   app.add_flag("--fullscreen", o.fullscreen, "Run full screen");
   app.add_option("--window", window, "Window size WxH (default 1280x720, resizable)");
-  app.add_option("--data-dir", o.data_dir, "Folder for the saved progress (default: the per-user data folder)");
+  app.add_option("--data-dir", o.data_dir,
+                 "Folder for the saved progress (default: the per-user data folder)");
   app.add_flag("--debug-keys", o.debug_keys, "Turn on the debug keys (Space skips, Down arrow unlocks)");
   app.add_flag("--headless", o.headless, "Run with no window, driven by scenario scripts");
   app.add_option("--script", o.scripts, "Scenario script to run headless (may be given several times)");

@@ -17,9 +17,8 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 const char* achievement_title(int picture) {
-  static const char* titles[] = {"Любитель", "Читающий", "Знаток",     "Книжный червь",
-                                 "Неуч",     "Тальмин",  "Горанский",  "Ливенцов",
-                                 "Бримзов",  "Скорострел", "Часовщик", "Оптовик"};
+  static const char* titles[] = {"Любитель",  "Читающий", "Знаток",  "Книжный червь", "Неуч",     "Тальмин",
+                                 "Горанский", "Ливенцов", "Бримзов", "Скорострел",    "Часовщик", "Оптовик"};
   if (picture < 120 || picture > 131) return "";
   return titles[picture - 120];
 }

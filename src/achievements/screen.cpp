@@ -5,10 +5,10 @@
 #include "achievements/awards.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
+#include "shell/adverts.h"
 #include "shell/global_state.h"
 #include "shell/settings.h"
 #include "shell/style.h"
-#include "shell/adverts.h"
 #include "shell/ui.h"
 
 namespace lq {
@@ -27,7 +27,7 @@ struct Achievement {
   const char* button;
   int picture;  // its toast picture, which also names it
   const char* description;
-  int reward;   // what the award pays
+  int reward;  // what the award pays
   bool moves;
   double badge_x, badge_y;
   double button_x, button_y;  // the button's home, on the badge's rim at the top right
@@ -36,25 +36,28 @@ struct Achievement {
 // Two rows of six. The buttons of the shop, quick-answer, time-limit and portrait and
 // Ливенцов achievements have their homes where the popup will lie, and leave while it shows.
 constexpr Achievement kAchievements[] = {
-    {"o_dmoney", "mon", "s_dmoney", "o_dm", 131, "Совершить три покупки в магазине", 50, true, 132, 196, 168, 160},
-    {"o_dtime", "dt", "s_dtime", "o_dt", 129, "Ответить на вопрос за пять секунд", 50, true, 284, 196, 312, 160},
-    {"o_dtime2", "dt2", "s_dtime2", "o_dt2", 130, "Полностью избавиться от времени", 50, true, 436, 196, 472, 160},
-    {"o_book", "book", "s_book", "o_bv1", 120, "Правильно ответить на пять вопросов из любого блока", 50, false,
-     588, 196, 624, 160},
-    {"o_book2", "book2", "s_book2", "o_bv2", 121, "Правильно ответить на пятнадцать вопросов из любого блока", 75,
-     false, 740, 196, 768, 160},
-    {"o_book3", "book3", "s_book3", "o_bv3", 122, "Правильно ответить на тридцать вопросов из любого блока", 100,
-     false, 892, 196, 928, 160},
-    {"o_talmin", "talmin", "s_talmin", "o_vtalmin", 125, "Пройти пять уровней в портретном режиме", 125, true, 132,
-     332, 168, 296},
-    {"o_brimzov", "brimzov", "s_brimzov", "o_vbrimzov", 128, "Пройти восемнадцать уровней в портретном режиме", 150,
-     true, 284, 332, 312, 296},
-    {"o_liventsov", "liventsov", "s_liventsov", "o_vliventsov", 127, "Пройти десять уровней в стихотворном режиме.",
-     100, true, 436, 332, 472, 296},
+    {"o_dmoney", "mon", "s_dmoney", "o_dm", 131, "Совершить три покупки в магазине", 50, true, 132, 196, 168,
+     160},
+    {"o_dtime", "dt", "s_dtime", "o_dt", 129, "Ответить на вопрос за пять секунд", 50, true, 284, 196, 312,
+     160},
+    {"o_dtime2", "dt2", "s_dtime2", "o_dt2", 130, "Полностью избавиться от времени", 50, true, 436, 196, 472,
+     160},
+    {"o_book", "book", "s_book", "o_bv1", 120, "Правильно ответить на пять вопросов из любого блока", 50,
+     false, 588, 196, 624, 160},
+    {"o_book2", "book2", "s_book2", "o_bv2", 121, "Правильно ответить на пятнадцать вопросов из любого блока",
+     75, false, 740, 196, 768, 160},
+    {"o_book3", "book3", "s_book3", "o_bv3", 122, "Правильно ответить на тридцать вопросов из любого блока",
+     100, false, 892, 196, 928, 160},
+    {"o_talmin", "talmin", "s_talmin", "o_vtalmin", 125, "Пройти пять уровней в портретном режиме", 125, true,
+     132, 332, 168, 296},
+    {"o_brimzov", "brimzov", "s_brimzov", "o_vbrimzov", 128,
+     "Пройти восемнадцать уровней в портретном режиме", 150, true, 284, 332, 312, 296},
+    {"o_liventsov", "liventsov", "s_liventsov", "o_vliventsov", 127,
+     "Пройти десять уровней в стихотворном режиме.", 100, true, 436, 332, 472, 296},
     {"o_goransky", "goransky", "s_goransky", "o_vgoransky", 126,
      "Пройти восемнадцать уровней в стихотворном режиме.", 150, false, 588, 332, 624, 296},
-    {"o_book4", "book4", "s_book4", "o_bv4", 123, "Правильно ответить на шестьдесят вопросов из любого блока", 150,
-     false, 740, 332, 768, 296},
+    {"o_book4", "book4", "s_book4", "o_bv4", 123, "Правильно ответить на шестьдесят вопросов из любого блока",
+     150, false, 740, 332, 768, 296},
     {"o_lamp", "lamp", "s_lamp", "o_vl", 124, "Использовать три подсказки", 50, false, 892, 332, 928, 296},
 };
 
@@ -133,7 +136,8 @@ void AchievementCaption::on_draw(World& world, Canvas& canvas) {
     auto* b = dynamic_cast<const AchievementButton*>(e.get());
     if (!b || b->removed || b->mojno != 1) continue;
     canvas.text("f_dost", cx, top, b->title, Align::Center, colors::kRed, 1);
-    canvas.text("font0", cx, top + 58, wrap_text(m, "font0", b->description, 760), Align::Center, colors::kInk, 1);
+    canvas.text("font0", cx, top + 58, wrap_text(m, "font0", b->description, 760), Align::Center,
+                colors::kInk, 1);
     const double row = top + 140, h = m.line_height("f_shop");
     canvas.picture("s_money", 0, cx - 32, row + h / 2, 1, 1, 1);
     canvas.text("f_shop", cx - 2, row, b->reward, Align::Left, colors::kInk, 1);

@@ -23,7 +23,7 @@ struct Badge : Element {
 struct AchievementButton : Element {
   int mojno = 0;  // its description is on the popup
   std::string title, description, reward;
-  bool moves = false;  // leaves its home while a popup is open
+  bool moves = false;              // leaves its home while a popup is open
   bool opens_every_badge = false;  // the Любитель button carries the Space debug key
   double home_x = 0, home_y = 0;
   void on_create(World&) override;

@@ -23,7 +23,7 @@ struct PortraitKind {
 struct PortraitItem {
   const char* portrait;  // the portrait kind to show
   std::array<const char*, 4> choices;
-  int correct;                      // 1..4
+  int correct;                       // 1..4
   std::array<const char*, 4> fifty;  // after the fifty-fifty: the answer, one rival, two ""
 };
 

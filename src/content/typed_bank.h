@@ -36,10 +36,10 @@ struct TypedItem {
 };
 
 struct TypedLevel {
-  int level;           // 1 to 18
-  const char* screen;  // "r_input" for level 1, "r_input2" … "r_input18"
-  int lvl_next;        // the level that completing this one opens (level + 1); the last
-                       // level shows its own number and opens nothing
+  int level;                         // 1 to 18
+  const char* screen;                // "r_input" for level 1, "r_input2" … "r_input18"
+  int lvl_next;                      // the level that completing this one opens (level + 1); the last
+                                     // level shows its own number and opens nothing
   std::span<const TypedItem> items;  // in play order, addressed by otvet from 0
 };
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "build_config.h"
 #include "achievements/awards.h"
+#include "build_config.h"
 #include "shell/style.h"
 #include "shell/system.h"
 

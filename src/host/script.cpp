@@ -66,11 +66,21 @@ std::vector<Token> tokenize(const std::string& line) {
         }
         char e = line[i++];
         switch (e) {
-          case 'n': t.text += '\n'; break;
-          case 'r': t.text += '\r'; break;
-          case 't': t.text += '\t'; break;
-          case '"': t.text += '"'; break;
-          case '\\': t.text += '\\'; break;
+          case 'n':
+            t.text += '\n';
+            break;
+          case 'r':
+            t.text += '\r';
+            break;
+          case 't':
+            t.text += '\t';
+            break;
+          case '"':
+            t.text += '"';
+            break;
+          case '\\':
+            t.text += '\\';
+            break;
           case 'x': {
             if (i + 2 > line.size()) throw ScriptError("bad \\x escape");
             std::string hex = line.substr(i, 2);
@@ -81,7 +91,8 @@ std::vector<Token> tokenize(const std::string& line) {
             i += 2;
             break;
           }
-          default: throw ScriptError(std::string("unknown escape \\") + e);
+          default:
+            throw ScriptError(std::string("unknown escape \\") + e);
         }
       }
       if (!closed) throw ScriptError("unterminated text");
@@ -102,10 +113,10 @@ bool parse_double(const std::string& s, double& out) {
 
 int key_by_name(const std::string& name) {
   static const std::pair<const char*, int> names[] = {
-      {"space", keys::kSpace}, {"enter", keys::kEnter}, {"backspace", keys::kBackspace},
-      {"delete", keys::kDelete}, {"left", keys::kLeft}, {"right", keys::kRight},
-      {"up", keys::kUp},       {"down", keys::kDown},   {"home", keys::kHome},
-      {"end", keys::kEnd},     {"escape", keys::kEscape},
+      {"space", keys::kSpace},   {"enter", keys::kEnter},   {"backspace", keys::kBackspace},
+      {"delete", keys::kDelete}, {"left", keys::kLeft},     {"right", keys::kRight},
+      {"up", keys::kUp},         {"down", keys::kDown},     {"home", keys::kHome},
+      {"end", keys::kEnd},       {"escape", keys::kEscape},
   };
   for (const auto& [n, code] : names)
     if (name == n) return code;
@@ -271,8 +282,10 @@ class Runner {
     size_t dot = path.find('.');
     if (dot == std::string::npos) throw ScriptError("not a path: " + path);
     std::string owner = path.substr(0, dot), name = path.substr(dot + 1);
-    if (owner == "global") return resolve_in(global(world()), GlobalState::fields(), path, name, value, setter);
-    if (owner == "settings") return resolve_in(settings(world()), Settings::fields(), path, name, value, setter);
+    if (owner == "global")
+      return resolve_in(global(world()), GlobalState::fields(), path, name, value, setter);
+    if (owner == "settings")
+      return resolve_in(settings(world()), Settings::fields(), path, name, value, setter);
     int index = 0;
     if (size_t br = owner.find('['); br != std::string::npos) {
       if (owner.back() != ']') throw ScriptError("bad index: " + owner);
@@ -564,7 +577,8 @@ class Runner {
       const ServiceLog& log = services_.log;
       const std::string& call = t[2].text;
       // A bare name with no-service means no call of that name at all.
-      bool found = what == "no-service" && call.find(' ') == std::string::npos ? log.count(call) > 0 : log.has(call);
+      bool found =
+          what == "no-service" && call.find(' ') == std::string::npos ? log.count(call) > 0 : log.has(call);
       got = log.calls().empty() ? "no calls" : "calls: " + join(log.calls());
       return (what == "service") == found;
     }
@@ -590,7 +604,8 @@ class Runner {
       if (t.size() != 3 && !(what == "no-sound" && t.size() == 2)) throw ScriptError("wrong number of words");
       if (t.size() == 3 && !is_game_sound(t[2].text)) throw ScriptError("unknown sound: " + t[2].text);
       const auto& asked = audio_.asked;
-      bool found = t.size() == 2 ? !asked.empty() : std::find(asked.begin(), asked.end(), t[2].text) != asked.end();
+      bool found =
+          t.size() == 2 ? !asked.empty() : std::find(asked.begin(), asked.end(), t[2].text) != asked.end();
       got = asked.empty() ? "no sound" : "sounds " + join(asked);
       return (what == "sound") == found;
     }
@@ -644,8 +659,8 @@ class Runner {
 
 }  // namespace
 
-int run_script(const GameAssets& assets, TextMetrics& metrics, const ScriptOptions& options, ScriptScreens* screens,
-               const std::string& name, std::istream& in, std::ostream& out) {
+int run_script(const GameAssets& assets, TextMetrics& metrics, const ScriptOptions& options,
+               ScriptScreens* screens, const std::string& name, std::istream& in, std::ostream& out) {
   Runner runner(assets, metrics, options, screens, name);
   return runner.run(in, out);
 }

@@ -33,8 +33,8 @@ struct ScriptOptions {
 
 // Runs one script: 0 when every expectation held, 1 at the first that failed, 2 when the
 // script cannot be read or run. Failures are written to `out`.
-int run_script(const GameAssets& assets, TextMetrics& metrics, const ScriptOptions& options, ScriptScreens* screens,
-               const std::string& name, std::istream& in, std::ostream& out);
+int run_script(const GameAssets& assets, TextMetrics& metrics, const ScriptOptions& options,
+               ScriptScreens* screens, const std::string& name, std::istream& in, std::ostream& out);
 // Runs each file in a fresh game; ends with "N passed, M failed"; returns the worst status.
 int run_script_files(const GameAssets& assets, TextMetrics& metrics, const ScriptOptions& options,
                      ScriptScreens* screens, const std::vector<std::string>& files, std::ostream& out);

@@ -7,10 +7,14 @@ namespace lq {
 
 const std::string& QuizController::choice(int k) const {
   switch (k) {
-    case 1: return var1;
-    case 2: return var2;
-    case 3: return var3;
-    default: return var4;
+    case 1:
+      return var1;
+    case 2:
+      return var2;
+    case 3:
+      return var3;
+    default:
+      return var4;
   }
 }
 

@@ -81,7 +81,8 @@ bool press_would_reach(const World& world, const Element& e) {
   for (const auto& o : world.elements()) {
     if (o->removed || o->modal == Element::Modal::None || o->layer <= floor) continue;
     Rect a;
-    if (o->modal == Element::Modal::Screen || (o->area(world.pictures(), a) && a.contains(px, py))) floor = o->layer;
+    if (o->modal == Element::Modal::Screen || (o->area(world.pictures(), a) && a.contains(px, py)))
+      floor = o->layer;
   }
   return e.layer >= floor;
 }
@@ -127,7 +128,8 @@ void AnswerButton::on_step(World& world) {
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
-  if (sys && !world.exists("o_table3")) draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
+  if (sys && !world.exists("o_table3"))
+    draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
   Rect r;
   if (mark == 0 || !area(world.pictures(), r)) return;
   Color c = mark == 1 ? colors::kGreen : colors::kRed;
@@ -136,7 +138,8 @@ void AnswerButton::on_draw(World& world, Canvas& canvas) {
   canvas.line(l, b, rr, b, w, c);
   canvas.line(l, t, l, b, w, c);
   canvas.line(rr, t, rr, b, w, c);
-  canvas.picture(mark == 1 ? "s_true" : "s_false", 0, r.left + 44, (t + b) / 2, kMarkScale, kMarkScale, alpha);
+  canvas.picture(mark == 1 ? "s_true" : "s_false", 0, r.left + 44, (t + b) / 2, kMarkScale, kMarkScale,
+                 alpha);
 }
 
 void AnswerButton::own_fields(ElementFields& f) const {
@@ -281,7 +284,7 @@ void o_timeout::on_create(World& world) {
   place = p.note;
   x = place.x;
   y = place.bottom;
-  layer = 47;  // over the verdicts and the reveal note, under the panels that end a level
+  layer = 47;           // over the verdicts and the reveal note, under the panels that end a level
   modal = Modal::Area;  // a tap on it is not a tap on what it covers
   set_timer(2.0);
 }

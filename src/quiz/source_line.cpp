@@ -65,7 +65,8 @@ std::string fit_source(TextMetrics& metrics, const std::string& text, double wid
   return out;
 }
 
-Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place, double alpha) {
+Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place,
+                      double alpha) {
   const double cx = place.x, width = place.width;
   if (card.text.empty() && card.heading.empty()) return {};
   TextMetrics& m = world.metrics();
@@ -92,7 +93,8 @@ Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, cons
   constexpr int kSteps = 8;
   for (int k = 0; k < kSteps; ++k) {
     auto mix = [k](uint8_t a, uint8_t b) { return uint8_t(a + (b - a) * k / (kSteps - 1)); };
-    Color c{mix(kPaperLight.r, colors::kPaper.r), mix(kPaperLight.g, colors::kPaper.g), mix(kPaperLight.b, colors::kPaper.b)};
+    Color c{mix(kPaperLight.r, colors::kPaper.r), mix(kPaperLight.g, colors::kPaper.g),
+            mix(kPaperLight.b, colors::kPaper.b)};
     canvas.rect(l, t + h * k / kSteps, w, h / kSteps + 0.5, c, alpha);
   }
   canvas.rect(l, t + h - 3, w, 3, kPaperShade, alpha);

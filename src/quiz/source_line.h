@@ -46,6 +46,7 @@ struct SourceCard {
   std::string text;
   std::string heading, name;
 };
-Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place, double alpha);
+Rect draw_source_card(World& world, Canvas& canvas, const SourceCard& card, const CardPlace& place,
+                      double alpha);
 
 }  // namespace lq

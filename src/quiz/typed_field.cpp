@@ -127,8 +127,8 @@ void o_input::on_draw(World& world, Canvas& canvas) {
   // Each character at its measured place: text drawn large runs a little wider than it
   // measures, and drawn whole it would push under the caret and past the box.
   for (int i = shift; i < end; ++i)
-    canvas.text(kFont, text_x + span_width(shift, i), text_y, utf8_of(std::u32string_view(shown).substr(size_t(i), 1)),
-                Align::Left, colors::kInk, alpha);
+    canvas.text(kFont, text_x + span_width(shift, i), text_y,
+                utf8_of(std::u32string_view(shown).substr(size_t(i), 1)), Align::Left, colors::kInk, alpha);
   double caret_x = text_x + span_width(shift, caret);
   canvas.line(caret_x, text_y, caret_x, text_y + line_h, 1.6, colors::kInk);
 

@@ -14,14 +14,14 @@
 namespace lq {
 
 struct o_input : Element {
-  std::string text;       // what is typed; what is submitted
-  int caret = 0;          // characters of `text` before the caret
-  int caret_move = 0;     // frames before a held arrow moves the caret again
+  std::string text;    // what is typed; what is submitted
+  int caret = 0;       // characters of `text` before the caret
+  int caret_move = 0;  // frames before a held arrow moves the caret again
   int caret_move_rate = 7;
   std::string fillchar = "`";
   std::string filltext = std::string(10, '`');
-  int yes = 1;            // 0 while the wrong-answer overlay shows: the field holds still
-  int shift = 0;          // the first character shown: the text scrolls to keep the caret in view
+  int yes = 1;                   // 0 while the wrong-answer overlay shows: the field holds still
+  int shift = 0;                 // the first character shown: the text scrolls to keep the caret in view
   double width = 0, height = 0;  // the field's box, from (x, y) at its top left
 
   void on_create(World& world) override;

@@ -12,12 +12,12 @@ constexpr double kBoardY = 165;
 constexpr double kBoardScale = 0.75;
 
 // The word spelled on the keys, large, on a ruled line.
-constexpr double kWordY = 266;       // middle of the word's line
-constexpr double kWordWidth = 480;   // the longest word shown whole; longer ones show their end
-constexpr double kNextX = 870;       // the next button, right of the word
+constexpr double kWordY = 266;      // middle of the word's line
+constexpr double kWordWidth = 480;  // the longest word shown whole; longer ones show their end
+constexpr double kNextX = 870;      // the next button, right of the word
 
 // The keys: three rows in the manner of a typewriter.
-constexpr double kKey = 65;          // a letter key is this square: 48 dp on a 6.5-inch phone
+constexpr double kKey = 65;  // a letter key is this square: 48 dp on a 6.5-inch phone
 constexpr double kGap = 3;
 constexpr double kPitch = kKey + kGap;
 constexpr double kRows = 3;
@@ -30,7 +30,7 @@ constexpr double kKeyboardLeft = kCentreX - kKeyboardWidth / 2;
 constexpr double kFieldTop = 506;
 constexpr double kFieldHeight = 38;
 constexpr double kFieldWidth = 420;
-constexpr double kPromptGap = 14;    // between the prompt's end and the field
-constexpr double kFieldPad = 10;     // text starts this far in from the field's left edge
+constexpr double kPromptGap = 14;  // between the prompt's end and the field
+constexpr double kFieldPad = 10;   // text starts this far in from the field's left edge
 
 }  // namespace lq::typed_layout

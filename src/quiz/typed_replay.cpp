@@ -57,7 +57,8 @@ void o_replay::on_draw(World& world, Canvas& canvas) {
   TextMetrics& m = world.metrics();
   double text_x = x + 40;
   canvas.text("f_dost", text_x, y - 62, note.title, Align::Center, colors::kRed, alpha);
-  canvas.text("font0", text_x, y - 62 + m.line_height("f_dost") + 4, note.line, Align::Center, colors::kInk, alpha);
+  canvas.text("font0", text_x, y - 62 + m.line_height("f_dost") + 4, note.line, Align::Center, colors::kInk,
+              alpha);
   canvas.text("f_small", text_x, y + 38, "Нажмите, чтобы продолжить", Align::Center, colors::kSepia, alpha);
 }
 

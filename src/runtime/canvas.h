@@ -31,8 +31,8 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
   // (x, y) is where the picture's origin goes; frame picks the still frame.
-  virtual void picture(std::string_view name, int frame, double x, double y, double scale_x,
-                       double scale_y, double alpha) = 0;
+  virtual void picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
+                       double alpha) = 0;
   // y is the top of the first line; "#" starts a new line; Center centres each line on x.
   virtual void text(std::string_view font, double x, double y, std::string_view text, Align align,
                     Color color, double alpha) = 0;

@@ -26,8 +26,8 @@ double ApproxMetrics::text_width(std::string_view font, std::string_view line) {
 
 double ApproxMetrics::line_height(std::string_view font) { return fonts_->face(font).size * 1.25; }
 
-void DrawList::picture(std::string_view name, int frame, double x, double y, double scale_x,
-                       double scale_y, double alpha) {
+void DrawList::picture(std::string_view name, int frame, double x, double y, double scale_x, double scale_y,
+                       double alpha) {
   DrawCommand c;
   c.kind = DrawCommand::Picture;
   c.name = name;
@@ -85,9 +85,8 @@ bool DrawList::drew_text_part(const std::string& part) const {
 }
 
 bool DrawList::drew_text(const std::string& text) const {
-  return std::any_of(commands_.begin(), commands_.end(), [&](const DrawCommand& c) {
-    return c.kind == DrawCommand::Text && c.text == text;
-  });
+  return std::any_of(commands_.begin(), commands_.end(),
+                     [&](const DrawCommand& c) { return c.kind == DrawCommand::Text && c.text == text; });
 }
 
 void DrawList::replay(Canvas& target) const {

@@ -24,9 +24,7 @@ template <class Owner, class Derived, class M>
 FieldDesc<Owner> field(std::string name, M Derived::*member) {
   return {std::move(name),
           [member](const Owner& o) { return to_value(static_cast<const Derived&>(o).*member); },
-          [member](Owner& o, const Value& v) {
-            return from_value(v, static_cast<Derived&>(o).*member);
-          }};
+          [member](Owner& o, const Value& v) { return from_value(v, static_cast<Derived&>(o).*member); }};
 }
 
 template <class Owner>

@@ -76,7 +76,8 @@ void IniDocument::parse(const std::string& text) {
     size_t first = bytes.find_first_not_of(" \t", start);
     bool comment = first < end && (bytes[first] == ';' || bytes[first] == '#');
     bool open_header = first < end && bytes[first] == '[' && bytes.find(']', first) >= end;
-    if (comment || open_header) std::fill(bytes.begin() + std::ptrdiff_t(first), bytes.begin() + std::ptrdiff_t(end), ' ');
+    if (comment || open_header)
+      std::fill(bytes.begin() + std::ptrdiff_t(first), bytes.begin() + std::ptrdiff_t(end), ' ');
     start = end + 1;
   }
   if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) doc_ = std::make_unique<Doc>();
@@ -173,7 +174,8 @@ IniStorage::File IniStorage::open(const std::string& name) const {
     // There but not readable (permissions, an I/O error): the game plays on from the
     // defaults and never writes over what may be the player's whole progress.
     unreadable_->insert(name);
-    std::fprintf(stderr, "litquiz: cannot read %s; it is left untouched and this run starts from the defaults\n",
+    std::fprintf(stderr,
+                 "litquiz: cannot read %s; it is left untouched and this run starts from the defaults\n",
                  f.path_.c_str());
     f.read_only_ = true;
     return f;
@@ -199,7 +201,8 @@ bool IniStorage::File::close() {
     // tries again at the next save. The player hears of it once a run.
     if (!failures_->reported) {
       failures_->reported = true;
-      std::fprintf(stderr, "litquiz: cannot save %s (%s); progress is kept and saved again when the disk allows\n",
+      std::fprintf(stderr,
+                   "litquiz: cannot save %s (%s); progress is kept and saved again when the disk allows\n",
                    path_.c_str(), errno ? std::strerror(errno) : "write failed");
     }
     dirty_ = true;

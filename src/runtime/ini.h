@@ -3,8 +3,8 @@
 // atomically, so a crash mid-write leaves the old file whole.
 #pragma once
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>

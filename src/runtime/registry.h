@@ -22,10 +22,11 @@ class Registry {
 
   template <class T>
   void add(const std::string& name, const std::string& family = "") {
-    add_kind(name, [] { return std::make_unique<T>(); }, family);
+    add_kind(
+        name, [] { return std::make_unique<T>(); }, family);
   }
 
-  bool has_kind(const std::string& name) const;   // a kind or a family name
+  bool has_kind(const std::string& name) const;  // a kind or a family name
   bool has_screen(const std::string& name) const { return screens_.count(name) > 0; }
   std::unique_ptr<Element> make(const std::string& name) const;  // null for unknown names
   const Layout* layout(const std::string& screen) const;

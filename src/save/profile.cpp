@@ -26,38 +26,80 @@ struct Key {
 // Reading order. "book4" is kept too, so an earned badge survives a restart. "sound" came
 // later: a file without it reads as on, and older readers pass over it.
 constexpr Key kReadOrder[] = {
-    {"money", 0, Range::Count},          {"money_curr", 10, Range::Count},
-    {"time_curr", 20, Range::Seconds},   {"pero", 0, Range::Flag},
-    {"next", 1, Range::Count},           {"otvet_all", 0, Range::Count},
-    {"otvet_pod", 5, Range::Count},      {"time_del", 0, Range::Flag},
-    {"shop", 0, Range::Count},           {"steam", 1, Range::Flag},
-    {"dost_true", 1, Range::Flag},       {"podsk", 0, Range::Count},
-    {"book", 0, Range::Flag},            {"book2", 0, Range::Flag},
-    {"book3", 0, Range::Flag},           {"book4", 0, Range::Flag},
-    {"lamp", 0, Range::Flag},            {"talmin", 0, Range::Flag},
-    {"goransky", 0, Range::Flag},        {"liventsov", 0, Range::Flag},
-    {"brimzov", 0, Range::Flag},         {"dt", 0, Range::Flag},
-    {"dt2", 0, Range::Flag},             {"mon", 0, Range::Flag},
-    {"google_play", 1, Range::Flag},     {"steam_talmin", 0, Range::Flag},
-    {"steam_brimzov", 0, Range::Flag},   {"steam_liventsov", 0, Range::Flag},
-    {"steam_goransky", 0, Range::Flag}, {"sound", 1, Range::Flag},
+    {"money", 0, Range::Count},
+    {"money_curr", 10, Range::Count},
+    {"time_curr", 20, Range::Seconds},
+    {"pero", 0, Range::Flag},
+    {"next", 1, Range::Count},
+    {"otvet_all", 0, Range::Count},
+    {"otvet_pod", 5, Range::Count},
+    {"time_del", 0, Range::Flag},
+    {"shop", 0, Range::Count},
+    {"steam", 1, Range::Flag},
+    {"dost_true", 1, Range::Flag},
+    {"podsk", 0, Range::Count},
+    {"book", 0, Range::Flag},
+    {"book2", 0, Range::Flag},
+    {"book3", 0, Range::Flag},
+    {"book4", 0, Range::Flag},
+    {"lamp", 0, Range::Flag},
+    {"talmin", 0, Range::Flag},
+    {"goransky", 0, Range::Flag},
+    {"liventsov", 0, Range::Flag},
+    {"brimzov", 0, Range::Flag},
+    {"dt", 0, Range::Flag},
+    {"dt2", 0, Range::Flag},
+    {"mon", 0, Range::Flag},
+    {"google_play", 1, Range::Flag},
+    {"steam_talmin", 0, Range::Flag},
+    {"steam_brimzov", 0, Range::Flag},
+    {"steam_liventsov", 0, Range::Flag},
+    {"steam_goransky", 0, Range::Flag},
+    {"sound", 1, Range::Flag},
 };
 
 // Writing order: as read, but "google_play" comes right after "podsk".
 constexpr const char* kWriteOrder[] = {
-    "money",    "money_curr", "time_curr", "pero",      "next",        "otvet_all",
-    "otvet_pod", "time_del",  "shop",      "steam",     "dost_true",   "podsk",
-    "google_play", "book",    "book2",     "book3",     "book4",       "lamp",
-    "talmin",   "goransky",   "liventsov", "brimzov",   "dt",          "dt2",
-    "mon",      "steam_talmin", "steam_brimzov", "steam_liventsov", "steam_goransky",
+    "money",
+    "money_curr",
+    "time_curr",
+    "pero",
+    "next",
+    "otvet_all",
+    "otvet_pod",
+    "time_del",
+    "shop",
+    "steam",
+    "dost_true",
+    "podsk",
+    "google_play",
+    "book",
+    "book2",
+    "book3",
+    "book4",
+    "lamp",
+    "talmin",
+    "goransky",
+    "liventsov",
+    "brimzov",
+    "dt",
+    "dt2",
+    "mon",
+    "steam_talmin",
+    "steam_brimzov",
+    "steam_liventsov",
+    "steam_goransky",
     "sound",
 };
 
 bool in_range(long long v, Range range) {
   switch (range) {
-    case Range::Flag: return v == 0 || v == 1;
-    case Range::Count: return v >= 0 && v <= 2000000000LL;
-    case Range::Seconds: return v >= 1 && v <= 2000000000LL;
+    case Range::Flag:
+      return v == 0 || v == 1;
+    case Range::Count:
+      return v >= 0 && v <= 2000000000LL;
+    case Range::Seconds:
+      return v >= 1 && v <= 2000000000LL;
   }
   return false;
 }

@@ -19,7 +19,7 @@ struct Key {
 };
 // Read and written in this order.
 constexpr Key kKeys[] = {
-    {"live", "o_live"},   {"snext", "o_snext"},   {"timedeleted", "o_timedel"},
+    {"live", "o_live"},   {"snext", "o_snext"},    {"timedeleted", "o_timedel"},
     {"stime", "o_stime"}, {"smoney", "o_smoney2"}, {"opodsk", "o_podsk"},
 };
 

@@ -118,7 +118,8 @@ void ShopDescriptionButton::on_draw(World& world, Canvas& canvas) {
   if (!info) return;
   // Faded, like the cards, once this visit's purchase is made: it opens nothing then.
   const double a = purchase_made(world) ? 0.45 : alpha;
-  canvas.picture(picture, frame, x + info->origin_x * scale_x, y + info->origin_y * scale_y, scale_x, scale_y, a);
+  canvas.picture(picture, frame, x + info->origin_x * scale_x, y + info->origin_y * scale_y, scale_x, scale_y,
+                 a);
 }
 
 void ShopDescriptionButton::own_fields(ElementFields& f) const {

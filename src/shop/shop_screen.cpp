@@ -19,9 +19,9 @@ struct Card {
 
 // The "i" of the skip, coin and reveal cards stand where they must; the cards sit round them.
 constexpr Card kCards[] = {
-    {"o_live", "o_vlive", 150, 168, 220, 68},       {"o_stime", "o_vtime", 336, 168, 400, 68},
-    {"o_podsk", "o_podsk2", 522, 168, 592, 68},     {"o_snext", "o_vnext", 150, 356, 220, 256},
-    {"o_smoney2", "o_vmoney", 336, 356, 400, 256},  {"o_timedel", "o_vnoone", 522, 356, 592, 256},
+    {"o_live", "o_vlive", 150, 168, 220, 68},      {"o_stime", "o_vtime", 336, 168, 400, 68},
+    {"o_podsk", "o_podsk2", 522, 168, 592, 68},    {"o_snext", "o_vnext", 150, 356, 220, 256},
+    {"o_smoney2", "o_vmoney", 336, 356, 400, 256}, {"o_timedel", "o_vnoone", 522, 356, 592, 256},
 };
 
 void shop(World& w) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kKeys[] = {lq::keys::kBackspace, lq::keys::kLeft, lq::keys::kRight, lq::keys::kHome,
+const int kKeys[] = {lq::keys::kBackspace, lq::keys::kLeft,   lq::keys::kRight, lq::keys::kHome,
                      lq::keys::kEnd,       lq::keys::kDelete, lq::keys::kEnter, lq::keys::kSpace};
 
 }  // namespace

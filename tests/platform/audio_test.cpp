@@ -1,8 +1,9 @@
 // The game's sounds: the files the build ships, and SDL_mixer playing them. SDL's disk
 // audio driver stands in for a sound card, so what was mixed can be read back.
-#include <gtest/gtest.h>
+#include "platform/audio.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
 #include "shell/sound_switch.h"
 #include "support.h"
 

@@ -1,10 +1,9 @@
 // The desktop window holds the game while the player is away: minimised, or with the focus
 // on another window, the loop runs no frames (so no question's clock runs) until the window
 // is back; and the keypad's figures answer as the row's do.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -71,12 +70,17 @@ TEST_F(WindowAway, MinimisedOrUnfocusedTheFramesHold) {
     bool held;
   };
   const Step steps[] = {
-      {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-      {SDL_WINDOWEVENT_MINIMIZED, true},     {SDL_WINDOWEVENT_RESTORED, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true},
+      {SDL_WINDOWEVENT_RESTORED, false},
       // Away both ways: back only when both are back.
-      {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_MINIMIZED, true},
-      {SDL_WINDOWEVENT_RESTORED, true},      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-      {SDL_WINDOWEVENT_MINIMIZED, true},     {SDL_WINDOWEVENT_MAXIMIZED, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, true},
+      {SDL_WINDOWEVENT_MINIMIZED, true},
+      {SDL_WINDOWEVENT_RESTORED, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true},
+      {SDL_WINDOWEVENT_MAXIMIZED, false},
       {SDL_WINDOWEVENT_EXPOSED, false},
   };
   for (const Step& s : steps) {
@@ -104,7 +108,7 @@ TEST(KeyCodes, TheKeypadsFiguresAreTheRows) {
     SDL_Keycode key;
     int code;
   } cases[] = {{SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'},
-               {SDLK_KP_9, '9'}, {SDLK_KP_0, '0'}, {SDLK_1, '1'},   {SDLK_4, '4'}};
+               {SDLK_KP_9, '9'}, {SDLK_KP_0, '0'}, {SDLK_1, '1'},    {SDLK_4, '4'}};
   for (const auto& c : cases) EXPECT_EQ(lq::key_code(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 

@@ -1,20 +1,20 @@
 // The window loop on SDL's dummy video driver, driven by pushed events: keys, the pointer
 // under scaling, closing the window, and the dialogs answered by pointer and by keys.
-#include <gtest/gtest.h>
+#include "platform/window.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
-#include <filesystem>
 
 #include "host/dialog_look.h"
-#include "platform/window.h"
 #include "shell/global_state.h"
 #include "support.h"
 
@@ -69,9 +69,14 @@ TEST_F(WindowLoop, KeysArriveAsTheGamesCodesAndTextFillsTheBuffer) {
   struct Case {
     SDL_Keycode key;
     int code;
-  } cases[] = {{SDLK_RETURN, lq::keys::kEnter}, {SDLK_KP_ENTER, lq::keys::kEnter}, {SDLK_AC_BACK, lq::keys::kBackspace},
-               {SDLK_SPACE, lq::keys::kSpace},  {SDLK_DOWN, lq::keys::kDown},       {SDLK_q, 'Q'},
-               {SDLK_7, '7'},                   {SDLK_DELETE, lq::keys::kDelete}};
+  } cases[] = {{SDLK_RETURN, lq::keys::kEnter},
+               {SDLK_KP_ENTER, lq::keys::kEnter},
+               {SDLK_AC_BACK, lq::keys::kBackspace},
+               {SDLK_SPACE, lq::keys::kSpace},
+               {SDLK_DOWN, lq::keys::kDown},
+               {SDLK_q, 'Q'},
+               {SDLK_7, '7'},
+               {SDLK_DELETE, lq::keys::kDelete}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     push_key(SDL_KEYDOWN, c.key);
@@ -103,9 +108,9 @@ TEST_F(WindowLoop, PointerLandsInRoomUnitsUnderScalingAndBars) {
   } cases[] = {
       {1280, 720, 640, 360, 512, 288},  // 1.25 times the room, no bars
       {1280, 720, 0, 0, 0, 0},
-      {1280, 800, 0, 40, 0, 0},         // bars of 40 pixels above and below
+      {1280, 800, 0, 40, 0, 0},  // bars of 40 pixels above and below
       {1280, 800, 1280, 760, 1024, 576},
-      {800, 800, 400, 400, 512, 288},   // bars at top and bottom of a square window
+      {800, 800, 400, 400, 512, 288},  // bars at top and bottom of a square window
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.px << "," << c.py);
@@ -223,7 +228,13 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     window_.present();
     // One font a face and size in use: two named fonts may share a size at one scale and not
     // at the next, so a few may come and go, but they never pile up.
-    EXPECT_LE(open_files(), files + 4) << "after resize " << i << " to " << w << "x" << h;
+    // (The picture workers open cache files for a moment: give them that moment.)
+    int now = open_files();
+    for (int wait = 0; wait < 100 && now > files + 4; ++wait) {
+      SDL_Delay(10);
+      now = open_files();
+    }
+    EXPECT_LE(now, files + 4) << "after resize " << i << " to " << w << "x" << h;
     if (i == storm / 4) settled = resident_kib();
   }
   window_.resize_for_test(1280, 720);

@@ -17,18 +17,20 @@ namespace lq::test {
 namespace {
 
 // The game-wide fields that are flags: 0 or 1, always.
-const char* const kFlags[] = {"pero",          "time_del",      "steam",           "book",          "book2",
-                              "book3",         "book4",         "lamp",            "talmin",        "goransky",
-                              "liventsov",     "brimzov",       "dt",              "dt2",           "mon",
-                              "steam_talmin",  "steam_brimzov", "steam_liventsov", "steam_goransky"};
+const char* const kFlags[] = {
+    "pero",          "time_del",        "steam",         "book",    "book2", "book3", "book4", "lamp",
+    "talmin",        "goransky",        "liventsov",     "brimzov", "dt",    "dt2",   "mon",   "steam_talmin",
+    "steam_brimzov", "steam_liventsov", "steam_goransky"};
 // What an award pays.
 const int kAwards[] = {50, 75, 100, 125, 150};
 const char* const kFiles[] = {"global.ini", "shop.ini", "level1.ini", "level2.ini", "level3.ini"};
-const int kKeys[] = {keys::kBackspace, keys::kEnter, keys::kEscape, keys::kSpace, keys::kLeft, keys::kRight,
-                     keys::kUp,        keys::kDown,  keys::kHome,   keys::kEnd,   keys::kDelete, 'A', 'Z', '1'};
+const int kKeys[] = {keys::kBackspace, keys::kEnter, keys::kEscape, keys::kSpace, keys::kLeft,
+                     keys::kRight,     keys::kUp,    keys::kDown,   keys::kHome,  keys::kEnd,
+                     keys::kDelete,    'A',          'Z',           '1'};
 // Typed text: letters of both alphabets, the line break mark, and bytes that are not UTF-8.
-const char* const kTyped[] = {"а", "ё", "Ж", "я", "a", "Q", "#", " ", "-", "\xff", "\xd0", "\x80", "\xe2\x82",
-                              "\xf0\x9f\x98\x80", "Пушкин", "\x00"};
+const char* const kTyped[] = {"а",      "ё",   "Ж",    "я",    "a",    "Q",        "#",
+                              " ",      "-",   "\xff", "\xd0", "\x80", "\xe2\x82", "\xf0\x9f\x98\x80",
+                              "Пушкин", "\x00"};
 
 class Player {
  public:
@@ -76,7 +78,8 @@ class Player {
     if (chance(0.0005)) {  // a file edited by hand, badly, before the next start
       std::string junk;
       for (int i = roll(200); i > 0; --i) junk += char(roll(256));
-      if (chance(0.5)) junk = "[GLOBAL]\nmoney=" + std::to_string(int(rng_())) + "\npero=7\ntime_curr=0\n" + junk;
+      if (chance(0.5))
+        junk = "[GLOBAL]\nmoney=" + std::to_string(int(rng_())) + "\npero=7\ntime_curr=0\n" + junk;
       std::ofstream(dir_.file(kFiles[roll(5)]), std::ios::binary) << junk;
       game_.reset();
       ++report_.garbage_files;
@@ -159,9 +162,12 @@ class Player {
     if (g.money < 0) fail(f, "coins below zero: " + std::to_string(g.money));
     int delta = g.money - money_before;
     if (delta > 0) {
-      auto is_award = [](int d) { return std::find(std::begin(kAwards), std::end(kAwards), d) != std::end(kAwards); };
+      auto is_award = [](int d) {
+        return std::find(std::begin(kAwards), std::end(kAwards), d) != std::end(kAwards);
+      };
       bool listed = delta == credit || is_award(delta) || is_award(delta - credit);
-      if (!listed) fail(f, "coins rose by " + std::to_string(delta) + " (level coins " + std::to_string(credit) + ")");
+      if (!listed)
+        fail(f, "coins rose by " + std::to_string(delta) + " (level coins " + std::to_string(credit) + ")");
     } else if (delta < 0 && w.screen() != "r_shop" && screen_before != "r_shop") {
       fail(f, "coins fell by " + std::to_string(-delta) + " outside the shop");
     }
@@ -169,8 +175,7 @@ class Player {
     if (w.elements().size() > 1500) fail(f, std::to_string(w.elements().size()) + " elements");
     if (w.screen() != screen_before)
       for (const auto& e : w.elements())
-        if (!e->removed && !e->long_lived && e->id <= newest)
-          fail(f, e->kind + " outlived " + screen_before);
+        if (!e->removed && !e->long_lived && e->id <= newest) fail(f, e->kind + " outlived " + screen_before);
     // Every caret stands inside its text (counted in characters, as the field counts).
     for (const auto& e : w.elements()) {
       if (e->removed) continue;
@@ -184,7 +189,8 @@ class Player {
       long chars = 0;
       for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
       double at = as_number(caret->get(*e));
-      if (at < 0 || at > chars) fail(f, e->kind + " caret at " + to_text(caret->get(*e)) + " in " + std::to_string(chars));
+      if (at < 0 || at > chars)
+        fail(f, e->kind + " caret at " + to_text(caret->get(*e)) + " in " + std::to_string(chars));
     }
     for (const auto& e : w.elements()) {
       if (e->removed || e->kind != "o_steam2") continue;

@@ -24,7 +24,7 @@ class TempDir {
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
   void write(const std::string& name, const std::string& text) const;
-  std::string read(const std::string& name) const;  // empty when absent
+  std::string read(const std::string& name) const;        // empty when absent
   static std::string read_file(const std::string& path);  // empty when absent
 
  private:

@@ -1,7 +1,6 @@
 // A disk that fills up, or a data folder the game may not write: the game plays on with its
 // state in memory, says so once, keeps the last good file whole and saves again when it can.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -58,7 +57,8 @@ TEST(DiskFull, GamePlaysOnAndSavesAgainWhenThereIsRoom) {
   }
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(count(said, "cannot save"), 1) << "said once: " << said;
-  EXPECT_EQ(lq::test::TempDir::read_file(g.data_dir() + "/global.ini"), saved) << "the last good file is whole";
+  EXPECT_EQ(lq::test::TempDir::read_file(g.data_dir() + "/global.ini"), saved)
+      << "the last good file is whole";
   EXPECT_EQ(lq::global(g.world()).money, 202) << "the state is kept in memory";
 
   g.show("r_menu");  // room again: the next screen end saves
@@ -70,7 +70,8 @@ TEST(DiskFull, ReadOnlyDataFolder) {
   lq::test::TempDir dir;
   lq::test::GameFixture g(dir.path());
   g.start();
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(dir.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   lq::global(g.world()).money = 33;
   testing::internal::CaptureStderr();
   g.show("r_choose");

@@ -83,11 +83,14 @@ class FrameTest : public ::testing::Test {
   }
 
   void add_probe(const std::string& kind, const std::string& family = "") {
-    registry.add_kind(kind, [this] {
-      auto p = std::make_unique<Probe>();
-      p->script = &script;
-      return p;
-    }, family);
+    registry.add_kind(
+        kind,
+        [this] {
+          auto p = std::make_unique<Probe>();
+          p->script = &script;
+          return p;
+        },
+        family);
   }
 
   Element* make(const std::string& kind, double x = 0, double y = 0, const char* picture = "") {
@@ -126,20 +129,20 @@ TEST_F(FrameTest, PhasesRunInOrderAndOnlyVisibleElementsDrawByLayer) {
   in.pressed.insert(lq::keys::kEscape);
   world->run_frame(in);
 
-  EXPECT_EQ(log(), (Log{"a.timer", "b.timer", "c.timer", "d.timer",     //
-                        "a.click", "b.click", "c.click",                  //
-                        "a.key27", "b.key27", "c.key27", "d.key27",       //
-                        "a.step", "b.step", "c.step", "d.step",           //
+  EXPECT_EQ(log(), (Log{"a.timer", "b.timer", "c.timer", "d.timer",  //
+                        "a.click", "b.click", "c.click",             //
+                        "a.key27", "b.key27", "c.key27", "d.key27",  //
+                        "a.step", "b.step", "c.step", "d.step",      //
                         "b.draw", "d.draw", "a.draw"}));
   EXPECT_EQ(world->frame_count(), 1);
 }
 
 TEST_F(FrameTest, ClickGoesToEveryElementWhoseAreaHoldsThePoint) {
-  make("a", 100, 100, "s_box");                  // [50,150) x [50,150)
-  make("b", 180, 100, "s_box")->scale_x = 2;     // [80,280) x [50,150)
-  make("c", 100, 100, "s_wide")->visible = 0;    // [0,200) x [75,125), hidden
-  make("d", 100, 100);                           // no picture
-  make("other", 100, 100, "s_unknown");          // picture the catalogue lacks
+  make("a", 100, 100, "s_box");                // [50,150) x [50,150)
+  make("b", 180, 100, "s_box")->scale_x = 2;   // [80,280) x [50,150)
+  make("c", 100, 100, "s_wide")->visible = 0;  // [0,200) x [75,125), hidden
+  make("d", 100, 100);                         // no picture
+  make("other", 100, 100, "s_unknown");        // picture the catalogue lacks
   struct Case {
     double x, y;
     Log clicked;
@@ -223,10 +226,10 @@ TEST_F(FrameTest, ScreenChangeAskedInAClickTakesEffectWhenTheClickReturns) {
 
   world->run_frame(press(100, 100));
 
-  EXPECT_EQ(log(), (Log{"a.click", "a.click.rest on r_one",                    //
-                        "a.screen_end", "b.screen_end", "keeper.screen_end",   //
-                        "c.create",                                            //
-                        "keeper.step", "c.step",                               //
+  EXPECT_EQ(log(), (Log{"a.click", "a.click.rest on r_one",                   //
+                        "a.screen_end", "b.screen_end", "keeper.screen_end",  //
+                        "c.create",                                           //
+                        "keeper.step", "c.step",                              //
                         "keeper.draw", "c.draw"}));
   EXPECT_EQ(world->screen(), "r_two");
   EXPECT_FALSE(world->exists("a"));
@@ -375,12 +378,12 @@ namespace {
 // Overlays keep presses from the layers below them; within the top layer every element
 // under the press still gets it (two stacked popups both close on one tap).
 TEST_F(FrameTest, OverlaysKeepPressesFromTheLayersBelow) {
-  make("a", 100, 100, "s_box");                                // layer 0, under the overlays
-  make("a", 20, 20, "s_box");                                  // layer 0, partly beside them
-  Element* pop1 = make("b", 100, 100, "s_box");                // an overlay over a
-  Element* pop2 = make("c", 100, 100, "s_box");                // a second one, stacked
-  Element* top = make("d", 180, 180, "s_box");                 // a button drawn over the overlays
-  Element* wall = make("other", 600, 400, "s_box");            // a screen-wide overlay, elsewhere
+  make("a", 100, 100, "s_box");                      // layer 0, under the overlays
+  make("a", 20, 20, "s_box");                        // layer 0, partly beside them
+  Element* pop1 = make("b", 100, 100, "s_box");      // an overlay over a
+  Element* pop2 = make("c", 100, 100, "s_box");      // a second one, stacked
+  Element* top = make("d", 180, 180, "s_box");       // a button drawn over the overlays
+  Element* wall = make("other", 600, 400, "s_box");  // a screen-wide overlay, elsewhere
   pop1->layer = pop2->layer = 10;
   pop1->modal = pop2->modal = Element::Modal::Area;
   top->layer = 11;
@@ -469,9 +472,9 @@ TEST_F(FrameTest, BackspaceTakesOneCharacterOrOneStrayByte) {
       {"ab", "a"},
       {"да", "д"},
       {"ё", ""},
-      {"д\x80", "д"},        // a stray continuation byte after a good letter
+      {"д\x80", "д"},  // a stray continuation byte after a good letter
       {"д\xff", "д"},
-      {"x\xd0", "x"},        // a letter cut short
+      {"x\xd0", "x"},  // a letter cut short
       {"\xb0\xb0", "\xb0"},
       {"a\xf0\x9f\x98\x80", "a"},  // four bytes, one character
       {"\xf0\x9f\x98", "\xf0\x9f"},

@@ -1,5 +1,7 @@
 // The INI reader and writer the saves go through: hand-edited and damaged files must read
 // what can be read, and a write must never leave a half-written file behind.
+#include "runtime/ini.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "runtime/ini.h"
 
 namespace {
 
@@ -128,11 +128,16 @@ TEST(Ini, ParseNumber) {
     bool ok;
     long long value;
   } cases[] = {
-      {"12", true, 12},         {" -3 ", true, -3},      {"7.0", true, 7},    {"\"5\"", true, 5},
-      {"'5'", true, 5},         {"0", true, 0},          {"-0", true, 0},     {"9000000000000000", true, 9000000000000000LL},
-      {"", false, 0},           {"   ", false, 0},       {"abc", false, 0},   {"5abc", false, 0},
-      {"5 5", false, 0},        {"0x1A", false, 0},      {"inf", false, 0},   {"-nan", false, 0},
-      {"1e400", false, 0},      {"99999999999999999999", false, 0},           {"\"5", false, 0},
+      {"12", true, 12},    {" -3 ", true, -3},
+      {"7.0", true, 7},    {"\"5\"", true, 5},
+      {"'5'", true, 5},    {"0", true, 0},
+      {"-0", true, 0},     {"9000000000000000", true, 9000000000000000LL},
+      {"", false, 0},      {"   ", false, 0},
+      {"abc", false, 0},   {"5abc", false, 0},
+      {"5 5", false, 0},   {"0x1A", false, 0},
+      {"inf", false, 0},   {"-nan", false, 0},
+      {"1e400", false, 0}, {"99999999999999999999", false, 0},
+      {"\"5", false, 0},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.text);
@@ -274,9 +279,11 @@ TEST(Ini, FirstWriteCreatesTheDataFolder) {
 // file that grew a line at every save, and one that drifted by blank lines around its
 // comments, were found this way.
 TEST(Ini, OpenHeadersAndCommentsReadAsBlankAndRewritesSettle) {
-  for (const std::string& text : {std::string("[GLO   \x1a" "ey=500\npey=51\n"), std::string("[GLOBAL\nmoney=5\n"),
-                                 std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n"),
-                                 std::string("[]\xef=\"3\x92\n[L\x8d\n[LVL]\r@clo=1\n; c\n\n[X]\n#d\ny=2\n")}) {
+  for (const std::string& text :
+       {std::string("[GLO   \x1a"
+                    "ey=500\npey=51\n"),
+        std::string("[GLOBAL\nmoney=5\n"), std::string("[GLOBAL]\nmoney=5\n[LVL\r\nclosed1=1\r\n"),
+        std::string("[]\xef=\"3\x92\n[L\x8d\n[LVL]\r@clo=1\n; c\n\n[X]\n#d\ny=2\n")}) {
     SCOPED_TRACE(testing::PrintToString(text));
     lq::IniDocument doc;
     doc.parse(text);

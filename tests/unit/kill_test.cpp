@@ -1,7 +1,6 @@
 // The game killed (SIGKILL) at random moments while it writes its files: every file reads
 // back whole, and no kill loses what an earlier screen end saved.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,7 +43,8 @@ TEST(Kill, EveryFileReadsBackWholeAndNoSaveIsLost) {
       save_forever(dir.path(), fds[1], confirmed + 1);
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -71,16 +71,17 @@ TEST(SourceLine, BreaksAfterTheDashWhenBothHalvesFit) {
   lq::ApproxMetrics m(lq::game_fonts());
   ASSERT_EQ(m.text_width(lq::kSourceFont, "0123456789"), 120);
   struct Case {
-    const char *text;
+    const char* text;
     double width;
     const char* want;
   };
   const Case cases[] = {
-      {"«Ива» — Фет", 132, "«Ива» — Фет"},                          // 11 characters fit 132: as it is
+      {"«Ива» — Фет", 132, "«Ива» — Фет"},                            // 11 characters fit 132: as it is
       {"«Ива» (1850) — Фет А. А.", 170, "«Ива» (1850) —#Фет А. А."},  // the poet on a line of his own
       {"«Ива» (1850) — Фет А. А.", 160, "«Ива» (1850)#— Фет А. А."},  // the title's half too long: at blanks
-      {"«Ива» — Афанасий Афанасьевич Фет", 200, "«Ива» — Афанасий#Афанасьевич Фет"},  // the poet too long: at blanks
-      {"aaa bbb#ccc ddd eee", 96, "aaa bbb#ccc ddd#eee"},             // breaks of its own kept
+      {"«Ива» — Афанасий Афанасьевич Фет", 200,
+       "«Ива» — Афанасий#Афанасьевич Фет"},                // the poet too long: at blanks
+      {"aaa bbb#ccc ddd eee", 96, "aaa bbb#ccc ddd#eee"},  // breaks of its own kept
       {"", 100, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(lq::fit_source(m, c.text, c.width), c.want) << c.text;
@@ -158,7 +159,8 @@ TEST(SourceLine, EveryPortraitVerdictNamesItsWriter) {
       size_t line = source.find('#');
       ASSERT_NE(years, std::string::npos) << source;
       ASSERT_NE(line, std::string::npos) << source;
-      EXPECT_TRUE(ends_with(source.substr(0, years), surname(item.choices[size_t(item.correct - 1)]))) << source;
+      EXPECT_TRUE(ends_with(source.substr(0, years), surname(item.choices[size_t(item.correct - 1)])))
+          << source;
       EXPECT_GT(source.size(), line + 1) << "what the writer is read for";
     }
   }

@@ -1,14 +1,14 @@
 // The poem bank's form, walked item by item.
+#include "content/poem_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "content/dump.h"
-#include "content/poem_bank.h"
 #include "content/portrait_bank.h"
 
 namespace {
@@ -191,10 +191,9 @@ TEST(PoemBank, SourceFormsHaveTheirCases) {
   struct Year {
     const char* text;
     bool ok;
-  } years[] = {{"1825", true},    {"1820-е", true},  {"1700", true},   {"1999", true},
-               {"1825-е", false}, {"1820е", false},  {"1820-х", false}, {"182", false},
-               {"18250", false},  {"1699", false},   {"2001", false},  {"", false},
-               {"18x5", false},   {"1820-e", false}};  // a Latin "e"
+  } years[] = {{"1825", true},   {"1820-е", true},  {"1700", true},  {"1999", true},   {"1825-е", false},
+               {"1820е", false}, {"1820-х", false}, {"182", false},  {"18250", false}, {"1699", false},
+               {"2001", false},  {"", false},       {"18x5", false}, {"1820-e", false}};  // a Latin "e"
   for (const auto& c : years) EXPECT_EQ(year_form(c.text), c.ok) << c.text;
   EXPECT_EQ(year_span("1825"), std::make_pair(1825, 1825));
   EXPECT_EQ(year_span("1820-е"), std::make_pair(1820, 1829));
@@ -202,11 +201,16 @@ TEST(PoemBank, SourceFormsHaveTheirCases) {
   struct Name {
     const char* text;
     bool ok;
-  } names[] = {{"Александр Сергеевич Пушкин", true}, {"Андрей Белый", true},
-               {"Михаил Евграфович Салтыков-Щедрин", true}, {"Александр Пушкин", false},
-               {"А. С. Пушкин", false},      {"александр Сергеевич Пушкин", false},
-               {"Александр  Пушкин", false}, {"Александр Сергеевич Пушкин Младший", false},
-               {"Пушкин", false},            {"", false}};
+  } names[] = {{"Александр Сергеевич Пушкин", true},
+               {"Андрей Белый", true},
+               {"Михаил Евграфович Салтыков-Щедрин", true},
+               {"Александр Пушкин", false},
+               {"А. С. Пушкин", false},
+               {"александр Сергеевич Пушкин", false},
+               {"Александр  Пушкин", false},
+               {"Александр Сергеевич Пушкин Младший", false},
+               {"Пушкин", false},
+               {"", false}};
   for (const auto& c : names) EXPECT_EQ(full_name_form(c.text), c.ok) << c.text;
 
   struct Same {
@@ -225,12 +229,13 @@ TEST(PoemBank, SourceFormsHaveTheirCases) {
   struct Opening {
     const char* line;
     const char* title;
-  } openings[] = {{"Я вас любил: любовь ещё, быть может,", "Я вас любил: любовь ещё, быть может…"},
-                  {"Пора, мой друг, пора! покоя сердце просит —", "Пора, мой друг, пора! покоя сердце просит…"},
-                  {"Откуда такая нежность?", "Откуда такая нежность?.."},
-                  {"Сжала руки под тёмной вуалью…", "Сжала руки под тёмной вуалью…"},
-                  {"Я не увижу знаменитой «Федры»", "Я не увижу знаменитой „Федры“…"},
-                  {"Ночь, улица, фонарь, аптека,", "Ночь, улица, фонарь, аптека…"}};
+  } openings[] = {
+      {"Я вас любил: любовь ещё, быть может,", "Я вас любил: любовь ещё, быть может…"},
+      {"Пора, мой друг, пора! покоя сердце просит —", "Пора, мой друг, пора! покоя сердце просит…"},
+      {"Откуда такая нежность?", "Откуда такая нежность?.."},
+      {"Сжала руки под тёмной вуалью…", "Сжала руки под тёмной вуалью…"},
+      {"Я не увижу знаменитой «Федры»", "Я не увижу знаменитой „Федры“…"},
+      {"Ночь, улица, фонарь, аптека,", "Ночь, улица, фонарь, аптека…"}};
   for (const auto& c : openings) EXPECT_EQ(opening_title(c.line), c.title) << c.line;
   EXPECT_TRUE(folded("Ещё в полях белеет снег,") == U"ещевполяхбелеетснег");
   EXPECT_TRUE(folded("Notre Dame") == U"notredame");
@@ -252,7 +257,8 @@ TEST(PoemBank, EveryItemNamesItsSource) {
 
       ASSERT_FALSE(title.empty());
       EXPECT_LE(code_points(title), 80u) << title;
-      EXPECT_TRUE(title.front() != ' ' && title.back() != ' ' && title.find("  ") == std::string::npos) << title;
+      EXPECT_TRUE(title.front() != ' ' && title.back() != ' ' && title.find("  ") == std::string::npos)
+          << title;
       for (const char* mark : {"«", "»", "#"}) EXPECT_EQ(title.find(mark), std::string::npos) << title;
       if (!first.empty()) {
         ++with_first_line;
@@ -369,7 +375,8 @@ TEST(PoemBank, FiftyFiftyMostlyBlanksTheOtherParity) {
     for (const auto& item : level.items) {
       ++total;
       bool odd = item.correct % 2 == 1;
-      if ((odd && item.blanked[0] == 2 && item.blanked[1] == 4) || (!odd && item.blanked[0] == 1 && item.blanked[1] == 3))
+      if ((odd && item.blanked[0] == 2 && item.blanked[1] == 4) ||
+          (!odd && item.blanked[0] == 1 && item.blanked[1] == 3))
         ++other_parity;
     }
   EXPECT_GT(other_parity * 2, total);

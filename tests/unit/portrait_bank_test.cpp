@@ -1,17 +1,17 @@
 // The portrait bank's form, walked item by item, and its portraits against the writers' table.
+#include "content/portrait_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/dump.h"
-#include "content/portrait_bank.h"
 
 namespace {
 
@@ -57,10 +57,18 @@ TEST(PortraitBank, NamesHaveTheirForm) {
     const char* name;
     bool ok;
   } cases[] = {
-      {"А. Чехов", true},       {"М. Салтыков-Щедрин", true}, {"Н. Гумилёв", true},
-      {"А Чехов", false},       {"А.Чехов", false},           {"А. чехов", false},
-      {"А. Чехов-", false},     {"А. Салтыков-щедрин", false}, {"Антон Чехов", false},
-      {"A. Chekhov", false},    {"", false},                   {"А. Че#хов", false},
+      {"А. Чехов", true},
+      {"М. Салтыков-Щедрин", true},
+      {"Н. Гумилёв", true},
+      {"А Чехов", false},
+      {"А.Чехов", false},
+      {"А. чехов", false},
+      {"А. Чехов-", false},
+      {"А. Салтыков-щедрин", false},
+      {"Антон Чехов", false},
+      {"A. Chekhov", false},
+      {"", false},
+      {"А. Че#хов", false},
   };
   for (const auto& c : cases) EXPECT_EQ(writer_name(c.name), c.ok) << c.name;
 }
@@ -77,8 +85,8 @@ std::vector<std::u32string> words_of(const std::string& s) {
 }
 
 // The pen names readers know in two words.
-const std::set<std::string> kPenNames = {"Фёдор Сологуб",  "Максим Горький",  "Надежда Тэффи",
-                                         "Андрей Белый",   "Александр Грин",  "Велимир Хлебников",
+const std::set<std::string> kPenNames = {"Фёдор Сологуб",   "Максим Горький", "Надежда Тэффи",
+                                         "Андрей Белый",    "Александр Грин", "Велимир Хлебников",
                                          "Игорь Северянин", "Илья Ильф",      "Даниил Хармс"};
 
 // "Имя Отчество Фамилия", or a pen name of two words.
@@ -135,11 +143,16 @@ TEST(PortraitBank, SourceFormsHaveTheirCases) {
     const char* text;
     bool ok;
   };
-  for (const auto& c : std::vector<Case>{{"1860–1904", true},   {"1711–1765", true},
-                                         {"1860-1904", false},  {"1860—1904", false},
-                                         {"1860 – 1904", false}, {"1904–1860", false},
-                                         {"1860–1870", false},  {"1800–1910", false},
-                                         {"186–1904", false},   {"1860–", false},
+  for (const auto& c : std::vector<Case>{{"1860–1904", true},
+                                         {"1711–1765", true},
+                                         {"1860-1904", false},
+                                         {"1860—1904", false},
+                                         {"1860 – 1904", false},
+                                         {"1904–1860", false},
+                                         {"1860–1870", false},
+                                         {"1800–1910", false},
+                                         {"186–1904", false},
+                                         {"1860–", false},
                                          {"", false}})
     EXPECT_EQ(years_form(c.text), c.ok) << c.text;
   for (const auto& c : std::vector<Case>{{"Антон Павлович Чехов", true},

@@ -1,20 +1,20 @@
 // The profile global.ini and the back key, on the real game with a fresh data folder.
+#include "save/profile.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
-#include "save/profile.h"
 #include "shell/game.h"
 #include "shell/system.h"
 #include "support.h"
@@ -25,17 +25,41 @@ namespace fs = std::filesystem;
 
 // Every stored key, in the order the profile writes them.
 const std::vector<std::string> kKeys = {
-    "money",        "money_curr",    "time_curr",       "pero",          "next",  "otvet_all",
-    "otvet_pod",    "time_del",      "shop",            "steam",         "dost_true", "podsk",
-    "google_play",  "book",          "book2",           "book3",         "book4", "lamp",
-    "talmin",       "goransky",      "liventsov",       "brimzov",       "dt",    "dt2",
-    "mon",          "steam_talmin",  "steam_brimzov",   "steam_liventsov", "steam_goransky",
+    "money",
+    "money_curr",
+    "time_curr",
+    "pero",
+    "next",
+    "otvet_all",
+    "otvet_pod",
+    "time_del",
+    "shop",
+    "steam",
+    "dost_true",
+    "podsk",
+    "google_play",
+    "book",
+    "book2",
+    "book3",
+    "book4",
+    "lamp",
+    "talmin",
+    "goransky",
+    "liventsov",
+    "brimzov",
+    "dt",
+    "dt2",
+    "mon",
+    "steam_talmin",
+    "steam_brimzov",
+    "steam_liventsov",
+    "steam_goransky",
     "sound",
 };
 
 // The counts; every other key is a flag.
-const std::set<std::string> kCounts = {"money", "money_curr", "time_curr", "next",
-                                       "otvet_all", "otvet_pod", "shop", "podsk"};
+const std::set<std::string> kCounts = {"money",     "money_curr", "time_curr", "next",
+                                       "otvet_all", "otvet_pod",  "shop",      "podsk"};
 
 // A value unlike the key's default that the key may hold: a distinct count, or the flag
 // turned over.
@@ -86,13 +110,13 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
   struct Row {
     const char* key;
     int value;
-  } rows[] = {{"money", 0},    {"money_curr", 10}, {"time_curr", 20}, {"next", 1},        {"otvet_pod", 5},
-              {"pero", 0},     {"time_del", 0},    {"shop", 0},       {"steam", 1},       {"google_play", 1},
-              {"dost_true", 1}, {"otvet_all", 0},  {"podsk", 0},        {"sound", 1}};
+  } rows[] = {{"money", 0},     {"money_curr", 10}, {"time_curr", 20}, {"next", 1},  {"otvet_pod", 5},
+              {"pero", 0},      {"time_del", 0},    {"shop", 0},       {"steam", 1}, {"google_play", 1},
+              {"dost_true", 1}, {"otvet_all", 0},   {"podsk", 0},      {"sound", 1}};
   for (const auto& r : rows) EXPECT_EQ(get(*w, r.key), r.value) << r.key;
-  for (const char* flag : {"book", "book2", "book3", "book4", "lamp", "talmin", "goransky", "liventsov",
-                           "brimzov", "dt", "dt2", "mon", "steam_talmin", "steam_brimzov", "steam_liventsov",
-                           "steam_goransky"})
+  for (const char* flag :
+       {"book", "book2", "book3", "book4", "lamp", "talmin", "goransky", "liventsov", "brimzov", "dt", "dt2",
+        "mon", "steam_talmin", "steam_brimzov", "steam_liventsov", "steam_goransky"})
     EXPECT_EQ(get(*w, flag), 0) << flag;
 }
 
@@ -100,7 +124,7 @@ TEST_F(ProfileTest, EveryStoredFieldComesBackAfterARestart) {
   ASSERT_EQ(kKeys.size(), 30u);
   {
     auto g = start();
-  lq::World* w = &g->world();
+    lq::World* w = &g->world();
     for (size_t i = 0; i < kKeys.size(); ++i) set(*w, kKeys[i], stored_value(i));
     ASSERT_TRUE(lq::save_profile(*w));
   }
@@ -162,10 +186,10 @@ TEST_F(ProfileTest, HandEditedProfileKeepsGoodKeysAndDefaultsBadOnes) {
   struct Row {
     const char* key;
     int value;
-  } rows[] = {{"money", 250}, {"money_curr", 10}, {"time_curr", 20}, {"next", 4},   {"otvet_pod", 5},
-              {"pero", 0},    {"shop", 0},        {"lamp", 1},       {"dt", 0},     {"book3", 1},
-              {"steam", 1},   {"google_play", 0}, {"dost_true", 1},  {"book", 0},   {"dt2", 0},
-              {"podsk", 0}};
+  } rows[] = {{"money", 250},   {"money_curr", 10}, {"time_curr", 20}, {"next", 4},
+              {"otvet_pod", 5}, {"pero", 0},        {"shop", 0},       {"lamp", 1},
+              {"dt", 0},        {"book3", 1},       {"steam", 1},      {"google_play", 0},
+              {"dost_true", 1}, {"book", 0},        {"dt2", 0},        {"podsk", 0}};
   for (const auto& r : rows) EXPECT_EQ(get(*w, r.key), r.value) << r.key;
 }
 
@@ -177,10 +201,10 @@ TEST_F(ProfileTest, OutOfRangeValuesReadAsDefaults) {
     const char* key;
     int value;
   } cases[] = {
-      {"time_curr=0", "time_curr", 20},   // a level complete with no answer
+      {"time_curr=0", "time_curr", 20},  // a level complete with no answer
       {"time_curr=-3", "time_curr", 20},
       {"time_curr=1", "time_curr", 1},
-      {"pero=2", "pero", 0},              // a level impossible to lose
+      {"pero=2", "pero", 0},  // a level impossible to lose
       {"time_del=5", "time_del", 0},
       {"money=-100", "money", 0},
       {"next=-1", "next", 1},
@@ -189,7 +213,7 @@ TEST_F(ProfileTest, OutOfRangeValuesReadAsDefaults) {
       {"dost_true=3", "dost_true", 1},
       {"money=2000000001", "money", 0},
       {"money=2000000000", "money", 2000000000},
-      {"sound=2", "sound", 1},            // the sound stays on
+      {"sound=2", "sound", 1},  // the sound stays on
       {"sound=off", "sound", 1},
       {"sound=0", "sound", 0},
   };
@@ -228,7 +252,8 @@ TEST_F(ProfileTest, UnreadableProfileIsLeftUntouched) {
   }
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("global.ini"), std::string::npos) << said;
-  EXPECT_EQ(said.find("global.ini", said.find("global.ini") + 20), std::string::npos) << "said once: " << said;
+  EXPECT_EQ(said.find("global.ini", said.find("global.ini") + 20), std::string::npos)
+      << "said once: " << said;
   if (as_root) {
     EXPECT_TRUE(fs::is_symlink(dir_.file("global.ini"))) << "the link is still there";
   } else {

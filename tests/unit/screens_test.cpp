@@ -68,8 +68,9 @@ TEST_F(Screens, FixedLinksStandWhereScriptsExpectThem) {
       {"r_rejim3", {"o_visibles1", "o_lvl1"}},
       {"r_rejim", {"o_visibles", "o_level1"}},
       {"r_prejim2", {"o_visibles2", "o_portret1"}},
-      {"r_vopros7", {"o_sys", "o_table", "o_time", "o_pero1", "o_pero2", "o_pero3", "o_pero4", "o_button",
-                     "o_button2", "o_button3", "o_button4", "o_pod1", "o_50", "o_nazaaad"}},
+      {"r_vopros7",
+       {"o_sys", "o_table", "o_time", "o_pero1", "o_pero2", "o_pero3", "o_pero4", "o_button", "o_button2",
+        "o_button3", "o_button4", "o_pod1", "o_50", "o_nazaaad"}},
       {"r_input3", {"o_next", "o_nazaaad"}},
   };
   for (const auto& row : rows) {

@@ -1,10 +1,11 @@
 // The scenario interpreter runs in the core, with no window and no SDL: these drive it with
 // scripts given as text.
+#include "host/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "host/script.h"
 #include "shell/style.h"
 #include "support.h"
 
@@ -29,7 +30,7 @@ TEST(Script, StoppingTheGameDropsItsQueuedInput) {
   for (const char* stop : {"kill\nstart", "quit\nstart", "restart"}) {
     SCOPED_TRACE(stop);
     ScriptRun r = run(std::string("start\nclick o_game\npress down\nhold space\n") + stop +
-                "\nframe\nexpect screen r_menu\n");
+                      "\nframe\nexpect screen r_menu\n");
     EXPECT_EQ(r.status, 0) << r.out;
   }
 }

@@ -1,8 +1,8 @@
 // The soak's short form: a few seeds of a random player, every invariant checked every
 // frame. The long form is scripts/soak.sh.
-#include <gtest/gtest.h>
-
 #include "soak.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -82,7 +82,8 @@ TEST(Pictures, EverySvgUsesOnlyWhatTheRasterizerDraws) {
   for (const auto& entry : fs::directory_iterator(LITQUIZ_SOURCE_ASSETS)) {
     if (entry.path().extension() != ".svg") continue;
     ++count;
-    EXPECT_EQ(svg_problems(read(entry.path())), std::vector<std::string>{}) << entry.path().filename().string();
+    EXPECT_EQ(svg_problems(read(entry.path())), std::vector<std::string>{})
+        << entry.path().filename().string();
   }
   EXPECT_GT(count, 0);
 }
@@ -90,11 +91,12 @@ TEST(Pictures, EverySvgUsesOnlyWhatTheRasterizerDraws) {
 TEST(Pictures, CatalogueKnowsFramesAndSizes) {
   lq::PictureCatalog catalog;
   ASSERT_TRUE(catalog.load_dir(LITQUIZ_SOURCE_ASSETS));
-  const char* needed[] = {"s_bg", "s_board", "s_answer", "s_pero", "s_pero4", "s_true", "s_false",
-                          "s_dalee", "s_table3", "s_table8", "s_closed", "s_lentochka", "s_paper",
-                          "s_dalee2", "s_back", "s_button", "s_dialog", "s_dialog_btn"};
+  const char* needed[] = {"s_bg",    "s_board",  "s_answer", "s_pero",   "s_pero4",  "s_true",
+                          "s_false", "s_dalee",  "s_table3", "s_table8", "s_closed", "s_lentochka",
+                          "s_paper", "s_dalee2", "s_back",   "s_button", "s_dialog", "s_dialog_btn"};
   for (const char* n : needed) EXPECT_NE(catalog.find(n), nullptr) << n;
-  for (int level = 1; level <= 18; ++level) EXPECT_NE(catalog.find("s_" + std::to_string(level)), nullptr) << level;
+  for (int level = 1; level <= 18; ++level)
+    EXPECT_NE(catalog.find("s_" + std::to_string(level)), nullptr) << level;
   for (int t = 120; t <= 131; ++t) EXPECT_NE(catalog.find("s_toast" + std::to_string(t)), nullptr) << t;
   for (const char* hint : {"s_pod1", "s_50", "s_next"}) {
     const auto* info = catalog.find(hint);

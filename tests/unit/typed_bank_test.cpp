@@ -1,5 +1,7 @@
 // The typed-answer bank walked item by item: its levels, the form of its questions and the
 // answers a player can give.
+#include "content/typed_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "content/dump.h"
-#include "content/typed_bank.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST(TypedBank, HasEighteenLevelsInOrderWithTheirCounts) {
 }
 
 TEST(TypedBank, OtherScreensHaveNoLevel) {
-  for (const char* screen : {"", "r_input1", "r_input19", "r_input0", "r_vopros", "r_rejim", "R_INPUT", "r_input "})
+  for (const char* screen :
+       {"", "r_input1", "r_input19", "r_input0", "r_vopros", "r_rejim", "R_INPUT", "r_input "})
     EXPECT_EQ(lq::typed_level_for_screen(screen), nullptr) << '"' << screen << '"';
 }
 
@@ -141,7 +143,8 @@ TEST(TypedBank, EveryItemCanBeAnsweredOnTheLetterKeys) {
   for (const auto& level : lq::typed_bank())
     for (size_t i = 0; i < level.items.size(); ++i) {
       const auto& item = level.items[i];
-      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " + item.true_text);
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " +
+                   item.true_text);
       std::u32string a = decode(item.true_text), b = decode(item.true_text2);
       ASSERT_TRUE(word(a)) << "one word of letters, no blank, hyphen or #";
       ASSERT_TRUE(word(b)) << "one word of letters, no blank, hyphen or #";
@@ -162,7 +165,8 @@ TEST(TypedBank, EveryItemHasAOneLineNote) {
   for (const auto& level : lq::typed_bank())
     for (size_t i = 0; i < level.items.size(); ++i) {
       const auto& item = level.items[i];
-      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " + item.true_text);
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " +
+                   item.true_text);
       ++total;
       if (item.note == nullptr || *item.note == '\0') {
         ADD_FAILURE() << "an item with no note";
@@ -206,7 +210,8 @@ TEST(ContentDump, ListsEveryTypedLevelInItsForm) {
   EXPECT_NE(tail.find("\"true_text\": \"Пушкин\""), std::string::npos);
   EXPECT_NE(tail.find("\"true_text2\": \"гринев\""), std::string::npos);
   EXPECT_NE(tail.find("\"text\": \"##Кто автор «Мёртвых душ»?\""), std::string::npos);
-  EXPECT_NE(tail.find("\"note\": \"Николай Васильевич Гоголь (1809–1852), автор «Ревизора»\""), std::string::npos);
+  EXPECT_NE(tail.find("\"note\": \"Николай Васильевич Гоголь (1809–1852), автор «Ревизора»\""),
+            std::string::npos);
 }
 
 }  // namespace

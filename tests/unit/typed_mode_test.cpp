@@ -226,8 +226,10 @@ TEST(TypedText, CharactersNotBytes) {
       {"", 0, ""},
       {"ёж", 2, "ё"},
       {"Гринёв", 6, "Гринё"},
-      {"a\xd1", 1, ""},          // a letter cut short is no letter
-      {"\xff" "б\x80", 1, ""},  // stray bytes around a letter
+      {"a\xd1", 1, ""},  // a letter cut short is no letter
+      {"\xff"
+       "б\x80",
+       1, ""},  // stray bytes around a letter
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -37,11 +37,11 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Writer {
-  std::string kind;    // o_por_pushkin
-  std::string name;    // А. С. Пушкин
-  std::string full;    // Александр Сергеевич Пушкин
-  std::string years;   // 1799–1837
-  std::string file;    // assets/s_por_pushkin.svg
+  std::string kind;   // o_por_pushkin
+  std::string name;   // А. С. Пушкин
+  std::string full;   // Александр Сергеевич Пушкин
+  std::string years;  // 1799–1837
+  std::string file;   // assets/s_por_pushkin.svg
 };
 
 const SDL_Color kInk{0x2b, 0x21, 0x18, 255};
@@ -107,7 +107,8 @@ void fill(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
 }
 
 // Text centred on cx with its top at y, shrunk to fit max_w.
-void label(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int cx, int y, int max_w, SDL_Color col) {
+void label(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int cx, int y, int max_w,
+           SDL_Color col) {
   if (!font || text.empty()) return;
   SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), col);
   if (!t) return;
@@ -202,7 +203,8 @@ void time_all(const std::string& assets, int runs) {
   };
   std::vector<Item> items;
   for (const auto& e : fs::directory_iterator(assets))
-    if (e.path().extension() == ".svg") items.push_back({e.path().stem().string(), read_file(e.path().string())});
+    if (e.path().extension() == ".svg")
+      items.push_back({e.path().stem().string(), read_file(e.path().string())});
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
   // Every picture once per round, the rounds repeated: each picture keeps its fastest time,
   // so a slow moment of the machine does not fall on some pictures only.
@@ -222,7 +224,7 @@ void time_all(const std::string& assets, int runs) {
       SDL_RWclose(rw);
       double t1 = cpu_ms();
       if (s) SDL_FreeSurface(s);
-      if (run > 0) it.ms = std::min(it.ms, t1 - t0);   // the first round warms up
+      if (run > 0) it.ms = std::min(it.ms, t1 - t0);  // the first round warms up
     }
   }
   double por = 0, other = 0;
@@ -244,7 +246,8 @@ void time_all(const std::string& assets, int runs) {
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.ms > b.ms; });
   std::printf("slowest at 1920x1080:\n");
-  for (size_t i = 0; i < items.size() && i < 40; ++i) std::printf("  %-22s %7.2f ms\n", items[i].name.c_str(), items[i].ms);
+  for (size_t i = 0; i < items.size() && i < 40; ++i)
+    std::printf("  %-22s %7.2f ms\n", items[i].name.c_str(), items[i].ms);
   std::printf("portraits: %d pictures, %.1f ms together (largest file %s, %zu bytes)\n", n_por, por,
               biggest_name.c_str(), biggest);
   std::printf("others:    %d pictures, %.1f ms together\n", n_other, other);
@@ -262,15 +265,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--list") list = next();
-    else if (a == "--assets") assets = next();
-    else if (a == "--out") out = next();
-    else if (a == "--font") opt.font_file = next();
-    else if (a == "--cell") opt.cell_w = std::clamp(std::atoi(next().c_str()), 40, 1200);
-    else if (a == "--cols") opt.cols = std::clamp(std::atoi(next().c_str()), 1, 50);
-    else if (a == "--only") only = next();
-    else if (a == "--time") timing = true;
-    else if (a == "--runs") runs = std::clamp(std::atoi(next().c_str()), 1, 100);
+    if (a == "--list")
+      list = next();
+    else if (a == "--assets")
+      assets = next();
+    else if (a == "--out")
+      out = next();
+    else if (a == "--font")
+      opt.font_file = next();
+    else if (a == "--cell")
+      opt.cell_w = std::clamp(std::atoi(next().c_str()), 40, 1200);
+    else if (a == "--cols")
+      opt.cols = std::clamp(std::atoi(next().c_str()), 1, 50);
+    else if (a == "--only")
+      only = next();
+    else if (a == "--time")
+      timing = true;
+    else if (a == "--runs")
+      runs = std::clamp(std::atoi(next().c_str()), 1, 100);
     else {
       std::fprintf(stderr, "unknown option %s\n", a.c_str());
       return 2;
@@ -342,8 +354,11 @@ int main(int argc, char** argv) {
   for (const auto& w : writers)
     if (std::find(names.begin(), names.end(), w.name) == names.end()) names.push_back(w.name);
   // Alphabetical by surname (the last word of the choice name).
-  auto surname = [](const std::string& n) { return n.substr(n.rfind(' ') == std::string::npos ? 0 : n.rfind(' ') + 1); };
-  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return surname(a) < surname(b); });
+  auto surname = [](const std::string& n) {
+    return n.substr(n.rfind(' ') == std::string::npos ? 0 : n.rfind(' ') + 1);
+  };
+  std::sort(names.begin(), names.end(),
+            [&](const std::string& a, const std::string& b) { return surname(a) < surname(b); });
   std::ofstream reader(fs::path(out) / "portraits_reader.txt");
   for (const auto& n : names) reader << n << '\n';
   std::printf("%zu names for the reader, key in portraits_numbers.txt\n", names.size());
