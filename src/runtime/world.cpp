@@ -86,13 +86,7 @@ void World::run_frame(const FrameInput& input) {
   // 4. drawing
   if (!stopping()) {
     draw_list_.clear();
-    std::vector<Element*> order;
-    order.reserve(elements_.size());
-    for (auto& e : elements_)
-      if (!e->removed && e->visible) order.push_back(e.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Element* a, const Element* b) { return a->layer < b->layer; });
-    for (Element* e : order) {
+    for (Element* e : draw_order()) {
       if (e->removed || stopping()) continue;
       e->on_draw(*this, draw_list_);
       settle();
@@ -102,6 +96,35 @@ void World::run_frame(const FrameInput& input) {
   // 5. flush
   flush_removed();
   update_text_input();
+}
+
+// The visible elements, lowest layer first, in creation order within a layer. A screen has
+// a handful of layers: the elements are dealt out layer by layer, which keeps a frame's cost
+// in step with the number of elements (a sort would not).
+const std::vector<Element*>& World::draw_order() {
+  order_.clear();
+  layers_.clear();
+  for (auto& e : elements_) {
+    if (e->removed || !e->visible) continue;
+    order_.push_back(e.get());
+    if (std::find(layers_.begin(), layers_.end(), e->layer) == layers_.end()) layers_.push_back(e->layer);
+    if (layers_.size() > kFewLayers) break;
+  }
+  if (layers_.size() > kFewLayers) {
+    order_.clear();
+    for (auto& e : elements_)
+      if (!e->removed && e->visible) order_.push_back(e.get());
+    std::stable_sort(order_.begin(), order_.end(), [](const Element* a, const Element* b) { return a->layer < b->layer; });
+    return order_;
+  }
+  if (layers_.size() <= 1) return order_;
+  std::sort(layers_.begin(), layers_.end());
+  dealt_.clear();
+  for (int layer : layers_)
+    for (Element* e : order_)
+      if (e->layer == layer) dealt_.push_back(e);
+  order_.swap(dealt_);
+  return order_;
 }
 
 // The system's text input (on a phone, its keyboard over the game) is on only while a text

@@ -147,6 +147,7 @@ class World {
 
  private:
   void flush_removed();
+  const std::vector<Element*>& draw_order();
   void mark_removed(Element* e);
   const std::vector<Element*>* named(std::string_view name) const;
   void update_text_input();
@@ -181,6 +182,9 @@ class World {
   };
   std::unordered_map<std::string, std::vector<Element*>, NameHash, std::equal_to<>> by_name_;
   size_t removed_waiting_ = 0;  // marked removed, not yet flushed
+  static constexpr size_t kFewLayers = 16;
+  std::vector<Element*> order_, dealt_;  // the drawing order, kept between frames
+  std::vector<int> layers_;
   // Counts creations and removals; what find_first found stays good while it stands still.
   uint64_t generation_ = 0;
   mutable uint64_t typed_generation_ = ~uint64_t(0);

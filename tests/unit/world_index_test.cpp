@@ -2,6 +2,7 @@
 // flushed, in any order, they answer as a search of every element would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -109,6 +110,34 @@ TEST_F(WorldIndex, FindFirstFollowsCreationsAndRemovals) {
   EXPECT_EQ(world->find_first<Tagged>(), nullptr);
   Element* three = world->create("o_por1");
   EXPECT_EQ(world->find_first<Tagged>(), three) << "created after the answer was nothing";
+}
+
+// Drawing goes lowest layer first and in creation order within a layer, however many layers
+// there are (a few are dealt out layer by layer, many are sorted).
+TEST_F(WorldIndex, DrawingOrderIsByLayerThenCreation) {
+  std::mt19937 rng(5);
+  for (int layers : {1, 3, 16, 17, 60}) {
+    SCOPED_TRACE(testing::Message() << layers << " layers");
+    world->remove_all("a");
+    world->run_frame({});
+    std::vector<std::pair<int, std::string>> expected;
+    for (int i = 0; i < 200; ++i) {
+      Element* e = world->create("a");
+      e->layer = std::uniform_int_distribution<int>(-layers / 2, layers - 1 - layers / 2)(rng);
+      e->picture = "p";
+      e->picture += std::to_string(i);
+      e->visible = i % 7 != 0;
+      if (e->visible) expected.emplace_back(e->layer, e->picture);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    world->run_frame({});
+    std::vector<std::string> drawn;
+    for (const auto& c : world->draw_list().commands()) drawn.push_back(c.name);
+    std::vector<std::string> want;
+    for (const auto& [layer, name] : expected) want.push_back(name);
+    EXPECT_EQ(drawn, want);
+  }
 }
 
 }  // namespace
