@@ -124,8 +124,7 @@ TEST_F(WorldIndex, DrawingOrderIsByLayerThenCreation) {
     for (int i = 0; i < 200; ++i) {
       Element* e = world->create("a");
       e->layer = std::uniform_int_distribution<int>(-layers / 2, layers - 1 - layers / 2)(rng);
-      e->picture = "p";
-      e->picture += std::to_string(i);
+      e->picture = std::to_string(i);  // the name tells the elements apart in the drawing
       e->visible = i % 7 != 0;
       if (e->visible) expected.emplace_back(e->layer, e->picture);
     }
