@@ -239,9 +239,11 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
   }
   window_.resize_for_test(1280, 720);
   window_.present();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // their shadow memory grows by itself
   if (settled > 0) {
     EXPECT_LT(resident_kib(), settled + 64 * 1024) << "memory does not creep with every resize";
   }
+#endif
 }
 
 }  // namespace
