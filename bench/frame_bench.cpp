@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-
 #include <stdexcept>
 
 #include "build_config.h"
@@ -50,7 +49,8 @@ struct Game {
     assets = std::make_unique<lq::GameAssets>(asset_dir());
     fonts = std::make_unique<lq::FontCache>(assets->font_dir(), assets->fonts());
     metrics = std::make_unique<lq::TtfMetrics>(*fonts);
-    canvas = std::make_unique<lq::SdlCanvas>(renderer, assets->pictures(), *fonts, *metrics, lq::colors::kBars);
+    canvas =
+        std::make_unique<lq::SdlCanvas>(renderer, assets->pictures(), *fonts, *metrics, lq::colors::kBars);
     canvas->set_output(1920, 1080);
     lq::SessionPlatform platform{&dialogs, &display, metrics.get(), services.services()};
     session = std::make_unique<lq::Session>(*assets, dir, platform, lq::build_settings(), 1);
@@ -123,7 +123,13 @@ void BM_WorldFrameManyButtons(benchmark::State& state) {
   for (auto _ : state) g.world().run_frame(lq::FrameInput{});
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WorldFrameManyButtons)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameManyButtons)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,10 +31,18 @@ bool MinimalSdl::open(const std::string& asset_dir, int w, int h) {
   background_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
   SDL_UpdateTexture(background_, nullptr, paper.data(), w * 4);
   SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
-  const char* lines[12] = {"Мой дядя самых честных правил,", "Когда не в шутку занемог,",
-                           "Он уважать себя заставил", "И лучше выдумать не мог.",
-                           "Пушкин",  "Лермонтов", "Некрасов", "Тютчев",
-                           "Уровень 1", "20", "150", "Нажмите, чтобы продолжить"};
+  const char* lines[12] = {"Мой дядя самых честных правил,",
+                           "Когда не в шутку занемог,",
+                           "Он уважать себя заставил",
+                           "И лучше выдумать не мог.",
+                           "Пушкин",
+                           "Лермонтов",
+                           "Некрасов",
+                           "Тютчев",
+                           "Уровень 1",
+                           "20",
+                           "150",
+                           "Нажмите, чтобы продолжить"};
   for (int i = 0; i < 12; ++i) {
     SDL_Surface* t = TTF_RenderUTF8_Blended(font_, lines[i], SDL_Color{43, 33, 24, 255});
     if (!t) return false;

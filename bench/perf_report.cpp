@@ -39,7 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kW = 1920, kH = 1080;
 Clock::time_point g_start;
 
-double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 long peak_kib() {
   std::ifstream status("/proc/self/status");
@@ -82,7 +84,8 @@ struct GameRun {
   void settle() {
     for (int i = 0; i < 600; ++i) {
       frame();
-      if (window.canvas().prewarm_idle() && window.canvas().prepare(window.world().draw_list(), Clock::now())) break;
+      if (window.canvas().prewarm_idle() && window.canvas().prepare(window.world().draw_list(), Clock::now()))
+        break;
       SDL_Delay(2);
     }
   }
@@ -99,7 +102,8 @@ struct GameRun {
       });
       out.insert(out.end(), group.begin(), group.end());
     };
-    for (const char* p : {"r_menu", "r_choose", "r_rejim3", "r_vopros", "r_rejim", "r_input", "r_prejim2", "r_portret", "r_"})
+    for (const char* p :
+         {"r_menu", "r_choose", "r_rejim3", "r_vopros", "r_rejim", "r_input", "r_prejim2", "r_portret", "r_"})
       take(p);
     out.erase(std::remove(out.begin(), out.end(), std::string("r_init")), out.end());
     return out;
@@ -121,7 +125,8 @@ int child(const std::vector<std::string>& a) {
     if (!g.open(a[1])) return 1;
     g.frame();
     std::printf("%f\n", ms_since(g_start));
-    for (int i = 0; i < 2000 && !g.window.canvas().prewarm_idle(); ++i) SDL_Delay(5);  // the cache fills for the next start
+    for (int i = 0; i < 2000 && !g.window.canvas().prewarm_idle(); ++i)
+      SDL_Delay(5);  // the cache fills for the next start
     return 0;
   }
   if (what == "steady-minimal" || what == "memory-minimal") {
@@ -284,7 +289,8 @@ int main(int argc, char** argv) {
   ::setenv("SDL_RENDER_DRIVER", "software", 1);
   auto want = [&](const char* name) { return only.empty() || only == name; };
 
-  std::printf("litquiz_perf: %d runs a figure, medians; dummy video, software renderer, %dx%d\n\n", runs, kW, kH);
+  std::printf("litquiz_perf: %d runs a figure, medians; dummy video, software renderer, %dx%d\n\n", runs, kW,
+              kH);
   std::printf("| %-58s | %-13s | %-13s | %-7s |\n", "figure", "minimal SDL", "game", "ratio");
   std::printf("|%s|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(15, '-').c_str(),
               std::string(15, '-').c_str(), std::string(9, '-').c_str());
@@ -317,7 +323,8 @@ int main(int argc, char** argv) {
         made[s].push_back(v[3]);
       }
     }
-    const char* names[] = {"steady frame, poem level (clock running)", "steady frame, typed level (clock running)",
+    const char* names[] = {"steady frame, poem level (clock running)",
+                           "steady frame, typed level (clock running)",
                            "steady frame, portrait level (clock running)"};
     for (int i = 0; i < 3; ++i) {
       const char* s = screens[i];
@@ -345,8 +352,8 @@ int main(int argc, char** argv) {
     row("peak memory after every screen, cache cold", m, median(cold), "MiB",
         "game - minimal = " + std::to_string(int(median(cold) - m + 0.5)) + " MiB");
     row("peak memory after every screen, cache warm", m, median(warm), "MiB",
-        "game - minimal = " + std::to_string(int(median(warm) - m + 0.5)) + " MiB; textures held at the end " +
-            std::to_string(int(median(held) + 0.5)) + " MiB");
+        "game - minimal = " + std::to_string(int(median(warm) - m + 0.5)) +
+            " MiB; textures held at the end " + std::to_string(int(median(held) + 0.5)) + " MiB");
   }
   if (want("clicks")) {
     std::vector<double> minimal, worst_cold, worst_warm, over_cold, over_warm, held_cold, held_warm, frames;
@@ -366,8 +373,8 @@ int main(int argc, char** argv) {
     }
     auto note = [&](std::vector<double>& over, std::vector<double>& held) {
       char s[160];
-      std::snprintf(s, sizeof s, "%g screen changes: %g frames over 16.7 ms, %g kept the last frame up", median(frames),
-                    median(over), median(held));
+      std::snprintf(s, sizeof s, "%g screen changes: %g frames over 16.7 ms, %g kept the last frame up",
+                    median(frames), median(over), median(held));
       return std::string(s);
     };
     row("worst frame, a screen change every frame, cache cold", median(minimal), median(worst_cold), "ms",
@@ -383,9 +390,10 @@ int main(int argc, char** argv) {
       k1.push_back(run_child({"logic", dir.path, "1000"})[0]);
       k2.push_back(run_child({"logic", dir.path, "2000"})[0]);
     }
-    std::printf("\nlogic frame (the world's frame, no pixels): poem level %.2f us (%.0f frames a second); "
-                "with 1000 answer buttons more %.1f us, with 2000 %.1f us (2000/1000: %.2fx, linear is 2x)\n",
-                median(base), 1e6 / median(base), median(k1), median(k2), median(k2) / median(k1));
+    std::printf(
+        "\nlogic frame (the world's frame, no pixels): poem level %.2f us (%.0f frames a second); "
+        "with 1000 answer buttons more %.1f us, with 2000 %.1f us (2000/1000: %.2fx, linear is 2x)\n",
+        median(base), 1e6 / median(base), median(k1), median(k2), median(k2) / median(k1));
   }
   return 0;
 }

@@ -68,8 +68,8 @@ struct FileHeader {
   uint32_t version;
   uint32_t header_size;
   uint64_t svg_hash;
-  int32_t frame, w, h;        // the size asked for
-  int32_t pixel_w, pixel_h;   // the size made: the SVG keeps its shape, so a pixel less at most
+  int32_t frame, w, h;       // the size asked for
+  int32_t pixel_w, pixel_h;  // the size made: the SVG keeps its shape, so a pixel less at most
   uint32_t opaque;
   uint64_t pixel_hash;
   uint64_t header_hash;  // of everything above
@@ -79,13 +79,15 @@ constexpr uint32_t kVersion = 1;
 constexpr int kMaxSide = 16384;
 const char* const kSuffix = ".lqpx";
 
-uint64_t header_hash(const FileHeader& h) { return hash_bytes(&h, offsetof(FileHeader, header_hash), 0x5eed); }
+uint64_t header_hash(const FileHeader& h) {
+  return hash_bytes(&h, offsetof(FileHeader, header_hash), 0x5eed);
+}
 
 bool header_fits(const FileHeader& h, uint64_t svg_hash, int frame, int w, int h_) {
-  return std::memcmp(h.magic, kMagic, 8) == 0 && h.version == kVersion && h.header_size == sizeof(FileHeader) &&
-         h.header_hash == header_hash(h) && h.svg_hash == svg_hash && h.frame == frame && h.w == w && h.h == h_ &&
-         h.opaque <= 1 && h.pixel_w > 0 && h.pixel_h > 0 && h.pixel_w <= w + 1 && h.pixel_h <= h_ + 1 &&
-         h.pixel_w >= w - 2 && h.pixel_h >= h_ - 2;
+  return std::memcmp(h.magic, kMagic, 8) == 0 && h.version == kVersion &&
+         h.header_size == sizeof(FileHeader) && h.header_hash == header_hash(h) && h.svg_hash == svg_hash &&
+         h.frame == frame && h.w == w && h.h == h_ && h.opaque <= 1 && h.pixel_w > 0 && h.pixel_h > 0 &&
+         h.pixel_w <= w + 1 && h.pixel_h <= h_ + 1 && h.pixel_w >= w - 2 && h.pixel_h >= h_ - 2;
 }
 
 bool read_header(std::FILE* f, FileHeader& h) { return std::fread(&h, sizeof h, 1, f) == 1; }
@@ -118,8 +120,8 @@ std::string PictureDiskCache::default_dir() {
 
 std::string PictureDiskCache::path_for(uint64_t svg_hash, int frame, int w, int h) const {
   char name[96];
-  std::snprintf(name, sizeof name, "%016llx-%d-%dx%d%s", static_cast<unsigned long long>(svg_hash), frame, w, h,
-                kSuffix);
+  std::snprintf(name, sizeof name, "%016llx-%d-%dx%d%s", static_cast<unsigned long long>(svg_hash), frame, w,
+                h, kSuffix);
   return (fs::path(dir_) / name).string();
 }
 
@@ -184,7 +186,8 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   const std::string tmp = tmp_name.str();
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
-  bool good = std::fwrite(&head, sizeof head, 1, f) == 1 && std::fwrite(px.data.get(), 1, px.bytes(), f) == px.bytes();
+  bool good = std::fwrite(&head, sizeof head, 1, f) == 1 &&
+              std::fwrite(px.data.get(), 1, px.bytes(), f) == px.bytes();
   good = std::fclose(f) == 0 && good;
   std::error_code ec;
   if (good) fs::rename(tmp, path, ec);
@@ -233,12 +236,14 @@ std::unique_ptr<Pixels> to_argb(SDL_Surface* s) {
   px->h = s->h;
   px->data.reset(new uint32_t[size_t(s->w) * size_t(s->h)]);
   SDL_Surface* src = s;
-  if (s->format->format != SDL_PIXELFORMAT_ABGR8888) src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (s->format->format != SDL_PIXELFORMAT_ABGR8888)
+    src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!src) return nullptr;
   SDL_LockSurface(src);
   uint32_t all = 0xFF000000u;
   for (int y = 0; y < src->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
     uint32_t* out = px->data.get() + size_t(y) * size_t(src->w);
     for (int x = 0; x < src->w; ++x) {
       uint32_t v = row[x];  // 0xAABBGGRR
@@ -289,12 +294,14 @@ bool band_svg(const std::string& svg, int w, int h, int first, int count, std::s
   if (end == std::string::npos || close == std::string::npos || close < end) return false;
   std::string root = svg.substr(start, end - start);
   std::vector<double> width, height, box;
-  if (!root_numbers(root, "width", width) || !root_numbers(root, "height", height) || width[0] <= 0 || height[0] <= 0)
+  if (!root_numbers(root, "width", width) || !root_numbers(root, "height", height) || width[0] <= 0 ||
+      height[0] <= 0)
     return false;
   const double W = width[0], H = height[0];
   if (!root_numbers(root, "viewBox", box)) box = {0, 0, W, H};
   // Only a viewBox of the picture's own shape: then a user unit is k pixels across and down.
-  if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 || std::fabs(W / box[2] - H / box[3]) > 1e-9 * W / box[2] ||
+  if (box.size() != 4 || box[2] <= 0 || box[3] <= 0 ||
+      std::fabs(W / box[2] - H / box[3]) > 1e-9 * W / box[2] ||
       root.find("preserveAspectRatio") != std::string::npos)
     return false;
   const float scale = std::min(float(w) / float(W), float(h) / float(H));  // as SDL_image works it out
@@ -302,7 +309,8 @@ bool band_svg(const std::string& svg, int w, int h, int first, int count, std::s
   const double band_h = count / double(scale);  // the root's height that keeps the scale
   char head[320], move[160];
   std::snprintf(head, sizeof head,
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.12g\" height=\"%.12g\" viewBox=\"%.12g %.12g %.12g %.12g\">",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.12g\" height=\"%.12g\" viewBox=\"%.12g "
+                "%.12g %.12g %.12g\">",
                 W, band_h, box[0], box[1], box[2], band_h * box[3] / H);
   std::snprintf(move, sizeof move, "<g transform=\"translate(0 %.12g)\">", -first / k);
   out = svg.substr(0, start) + head + move + svg.substr(end + 1, close - end - 1) + "</g></svg>";
@@ -529,7 +537,8 @@ bool PictureRasterizer::wait(const std::string& key, Clock::time_point deadline,
   }
 }
 
-std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> PictureRasterizer::take_finished(size_t max_bytes) {
+std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> PictureRasterizer::take_finished(
+    size_t max_bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<std::pair<uint64_t, std::string>> order;
   for (const auto& [k, f] : finished_) order.emplace_back(f.order, k);
@@ -642,7 +651,8 @@ bool ScreenPlan::save(const std::string& file) {
   out << "litquiz screens 1\n";
   for (const auto& [name, s] : screens_) {
     out << "screen " << name << "\n";
-    for (const auto& u : s.uses) out << "use " << u.name << " " << u.frame << " " << u.scale_x << " " << u.scale_y << "\n";
+    for (const auto& u : s.uses)
+      out << "use " << u.name << " " << u.frame << " " << u.scale_x << " " << u.scale_y << "\n";
     for (const auto& [to, n] : s.next) out << "next " << to << " " << n << "\n";
   }
   const std::string tmp = file + ".tmp";

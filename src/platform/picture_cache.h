@@ -27,7 +27,7 @@ uint64_t hash_bytes(const void* data, size_t size, uint64_t seed = 0);
 struct Pixels {
   int w = 0, h = 0;
   bool opaque = false;
-  bool from_disk = false;  // read back, not rasterized
+  bool from_disk = false;            // read back, not rasterized
   std::shared_ptr<uint32_t[]> data;  // shared while the disk copy is written
   size_t bytes() const { return size_t(w) * size_t(h) * 4; }
 };
@@ -102,7 +102,7 @@ class PictureRasterizer {
   void trim_disk_when_idle(uint64_t max_bytes);
   bool known(const std::string& key);  // queued, running or finished
   void drop_pending();                 // forgets every queued and finished job
-  bool idle();  // nothing queued, made, waiting to be taken or being written
+  bool idle();                         // nothing queued, made, waiting to be taken or being written
 
   PictureDiskCache* disk() const { return disk_; }
   int rasterized() const { return rasterized_; }  // SVGs rasterized so far

@@ -186,7 +186,8 @@ void SdlCanvas::ask_for_elements(PictureRasterizer& rasterizer, const PictureCat
   for (const auto& e : elements)
     if (!e->removed && e->visible && !e->picture.empty() && e->alpha > 0) order.push_back(e.get());
   // Lowest layer first: the backgrounds, the dearest to make, start soonest.
-  std::stable_sort(order.begin(), order.end(), [](const Element* a, const Element* b) { return a->layer < b->layer; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Element* a, const Element* b) { return a->layer < b->layer; });
   for (const Element* e : order) {
     PictureJob job;
     if (picture_job(pictures, scale, e->picture, e->frame, e->scale_x, e->scale_y, job))
@@ -198,7 +199,8 @@ void SdlCanvas::prewarm_drawn(const DrawList& frame) {
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Picture) continue;
     PictureJob job;
-    if (picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job) && !pictures_cache_.count(job.key))
+    if (picture_job(pictures_, scale_, c.name, c.frame, c.scale_x, c.scale_y, job) &&
+        !pictures_cache_.count(job.key))
       rasterizer_->request(job, kNowPriority, true);
   }
 }
@@ -231,12 +233,15 @@ void SdlCanvas::plan_ahead() {
   std::set<std::string> asked;
   auto want = [&](const ScreenPlan::Use& u, int priority, bool keep) {
     PictureJob job;
-    if (!picture_job(pictures_, scale_, u.name, u.frame, u.scale_x, u.scale_y, job) || !asked.insert(job.key).second)
+    if (!picture_job(pictures_, scale_, u.name, u.frame, u.scale_x, u.scale_y, job) ||
+        !asked.insert(job.key).second)
       return;
     size_t bytes = size_t(job.w) * size_t(job.h) * 4;
     if (keep) {
-      if (bytes > room) keep = false;
-      else room -= bytes;
+      if (bytes > room)
+        keep = false;
+      else
+        room -= bytes;
     }
     if (pictures_cache_.count(job.key)) return;
     rasterizer_->request(job, priority, keep);
@@ -250,12 +255,13 @@ void SdlCanvas::plan_ahead() {
       for (const auto& u : plan_.uses(second)) want(u, kSecondRingPriority, false);
 }
 
-void SdlCanvas::ask_for_everything(PictureRasterizer& rasterizer, const PictureCatalog& pictures, double scale,
-                                   const std::vector<std::pair<std::string, double>>& scaled) {
+void SdlCanvas::ask_for_everything(PictureRasterizer& rasterizer, const PictureCatalog& pictures,
+                                   double scale, const std::vector<std::pair<std::string, double>>& scaled) {
   auto ask = [&](const std::string& name, const PictureInfo& info, double sc) {
     for (size_t f = 0; f < info.frame_files.size(); ++f) {
       PictureJob job;
-      if (picture_job(pictures, scale, name, int(f), sc, sc, job)) rasterizer.request(job, kEverythingPriority, false);
+      if (picture_job(pictures, scale, name, int(f), sc, sc, job))
+        rasterizer.request(job, kEverythingPriority, false);
     }
   };
   // The biggest first: the backgrounds take longest, and the small ones can be made in a
@@ -447,18 +453,20 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y, do
   SDL_Rect dst{int(std::lround(ox_ + (x - info->origin_x * scale_x) * scale_)),
                int(std::lround(oy_ + (y - info->origin_y * scale_y) * scale_)), t->w, t->h};
   const bool solid = t->opaque && alpha >= 1;
-  if (clear_pending_ && solid && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= out_w_ && dst.y + dst.h >= out_h_)
+  if (clear_pending_ && solid && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= out_w_ &&
+      dst.y + dst.h >= out_h_)
     clear_pending_ = false;  // it covers every pixel: nothing to clear
   clear_if_pending();
-  SDL_BlendMode blend = solid || !t->opaque ? t->blend : SDL_BLENDMODE_BLEND;  // a fading opaque picture blends
+  SDL_BlendMode blend =
+      solid || !t->opaque ? t->blend : SDL_BLENDMODE_BLEND;  // a fading opaque picture blends
   if (blend != t->blend) SDL_SetTextureBlendMode(t->tex, blend);
   SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
   SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
   if (blend != t->blend) SDL_SetTextureBlendMode(t->tex, t->blend);
 }
 
-SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color,
-                                           bool tinted) {
+SdlCanvas::Texture* SdlCanvas::render_text(const std::string& key, TTF_Font* f, const std::string& line,
+                                           Color color, bool tinted) {
   Texture t;
   t.tinted = tinted;
   SDL_Color c = tinted ? SDL_Color{255, 255, 255, 255} : SDL_Color{color.r, color.g, color.b, 255};
@@ -498,7 +506,8 @@ bool SdlCanvas::has_text(std::string_view font, int px, std::string_view line, C
   return text_cache_.count(key) > 0;
 }
 
-SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line, Color color) {
+SdlCanvas::Texture* SdlCanvas::text_texture(std::string_view font, int px, std::string_view line,
+                                            Color color) {
   const bool counter = is_counter(line);
   const std::string prefix = text_prefix(font, px, line, color);
   std::string key = prefix;
@@ -589,21 +598,22 @@ bool SdlCanvas::make_texts(const DrawList& frame, Clock::time_point deadline) {
   return done;
 }
 
-void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align, Color color,
-                     double alpha) {
+void SdlCanvas::text(std::string_view font, double x, double y, std::string_view text, Align align,
+                     Color color, double alpha) {
   if (alpha <= 0 || text.empty()) return;
   int px = std::max(1, int(std::lround(fonts_.table().face(font).size * scale_)));
   double line_h = metrics_.line_height(font);
   clear_if_pending();
   each_line(text, [&](int index, std::string_view line) {
-      if (Texture* t = text_texture(font, px, line, color)) {
-        double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
-        // whole pixels keep the glyphs sharp
-        SDL_Rect dst{int(std::lround(ox_ + left)), int(std::lround(oy_ + (y + index * line_h) * scale_)), t->w, t->h};
-        if (t->tinted) SDL_SetTextureColorMod(t->tex, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
-        SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
-      }
+    if (Texture* t = text_texture(font, px, line, color)) {
+      double left = align == Align::Center ? x * scale_ - t->w / 2.0 : x * scale_;
+      // whole pixels keep the glyphs sharp
+      SDL_Rect dst{int(std::lround(ox_ + left)), int(std::lround(oy_ + (y + index * line_h) * scale_)), t->w,
+                   t->h};
+      if (t->tinted) SDL_SetTextureColorMod(t->tex, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+      SDL_RenderCopy(renderer_, t->tex, nullptr, &dst);
+    }
   });
 }
 
@@ -649,8 +659,8 @@ void SdlCanvas::fill(double x, double y, double w, double h, Color color, double
     auto it = text_cache_.find(key);
     if (it == text_cache_.end()) {
       Texture t;
-      std::vector<uint32_t> pixels(size_t(px.w) * size_t(px.h),
-                                   uint32_t(a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b);
+      std::vector<uint32_t> pixels(size_t(px.w) * size_t(px.h), uint32_t(a) << 24 | uint32_t(color.r) << 16 |
+                                                                    uint32_t(color.g) << 8 | color.b);
       t.tex = SDL_CreateTexture(renderer_, a == 255 ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
                                 SDL_TEXTUREACCESS_STREAMING, px.w, px.h);
       if (t.tex) {

@@ -187,7 +187,8 @@ class SdlCanvas : public Canvas {
   static std::string text_prefix(std::string_view font, int px, std::string_view line, Color color);
   bool has_text(std::string_view font, int px, std::string_view line, Color color) const;
   void make_counters(Clock::time_point deadline);
-  Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color, bool tinted);
+  Texture* render_text(const std::string& key, TTF_Font* f, const std::string& line, Color color,
+                       bool tinted);
   void trim_text_cache();
   void clear_if_pending();
   void fill(double x, double y, double w, double h, Color color, double alpha);

@@ -10,26 +10,37 @@
 #endif
 
 #include "host/dialog_look.h"
-#include "platform/house_card.h"
 #include "platform/audio.h"
+#include "platform/house_card.h"
 
 namespace lq {
 
 int key_code(SDL_Keycode k) {
   switch (k) {
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return keys::kBackspace;  // the Android back button
+    case SDLK_AC_BACK:
+      return keys::kBackspace;  // the Android back button
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return keys::kEnter;
-    case SDLK_ESCAPE: return keys::kEscape;
-    case SDLK_SPACE: return keys::kSpace;
-    case SDLK_END: return keys::kEnd;
-    case SDLK_HOME: return keys::kHome;
-    case SDLK_LEFT: return keys::kLeft;
-    case SDLK_UP: return keys::kUp;
-    case SDLK_RIGHT: return keys::kRight;
-    case SDLK_DOWN: return keys::kDown;
-    case SDLK_DELETE: return keys::kDelete;
+    case SDLK_KP_ENTER:
+      return keys::kEnter;
+    case SDLK_ESCAPE:
+      return keys::kEscape;
+    case SDLK_SPACE:
+      return keys::kSpace;
+    case SDLK_END:
+      return keys::kEnd;
+    case SDLK_HOME:
+      return keys::kHome;
+    case SDLK_LEFT:
+      return keys::kLeft;
+    case SDLK_UP:
+      return keys::kUp;
+    case SDLK_RIGHT:
+      return keys::kRight;
+    case SDLK_DOWN:
+      return keys::kDown;
+    case SDLK_DELETE:
+      return keys::kDelete;
     default:
       if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
       if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
@@ -148,10 +159,13 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
         if (DialogLook::on_button(p, question ? DialogLook::kYesX : DialogLook::kOkX)) return true;
         if (question && DialogLook::on_button(p, DialogLook::kNoX)) return false;
       }
-      if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING) world.send_to_background();
-      if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) window_.canvas().clear_caches();
+      if (ev.type == SDL_APP_WILLENTERBACKGROUND || ev.type == SDL_APP_TERMINATING)
+        world.send_to_background();
+      if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
+        window_.canvas().clear_caches();
       if (ev.type == SDL_WINDOWEVENT) window_.note_window_event(ev.window);
-      if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET)
+      if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET ||
+          ev.type == SDL_RENDER_DEVICE_RESET)
         redraw = true;
     } while (SDL_PollEvent(&ev));
   }
@@ -209,8 +223,8 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = {};
   SDL_Point size = opening_size(options, desktop);
-  window_ = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             flags);
+  window_ = SDL_CreateWindow("Литературная викторина", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -258,7 +272,8 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string());
   m.adverts.present_card = [this](int number) { show_house_card(*this, number); };
   m.adverts.enabled = !options.no_ads;
-  SessionPlatform platform{m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
+  SessionPlatform platform{
+      m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
   m.session->start();
@@ -270,8 +285,8 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics, m.assets->bars_color(),
-                                        m.rasterizer.get());
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, m.assets->pictures(), *m.fonts, *m.metrics,
+                                        m.assets->bars_color(), m.rasterizer.get());
   canvas_->set_output_format(SDL_GetWindowPixelFormat(window_));
   if (m.disk->usable()) canvas_->use_plan(plan_file);
   return true;
@@ -312,7 +327,9 @@ bool GameWindow::poll_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
-      case SDL_QUIT: quit_requested_ = true; break;
+      case SDL_QUIT:
+        quit_requested_ = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
           input_.presses.push_back(pointer_room(ev.button.x, ev.button.y));
@@ -321,7 +338,9 @@ bool GameWindow::poll_events() {
         input_.has_pointer = true;
         input_.pointer = pointer_room(ev.motion.x, ev.motion.y);
         break;
-      case SDL_FINGERDOWN: input_.presses.push_back(finger_room(ev.tfinger.x, ev.tfinger.y)); break;
+      case SDL_FINGERDOWN:
+        input_.presses.push_back(finger_room(ev.tfinger.x, ev.tfinger.y));
+        break;
       case SDL_KEYDOWN: {
         if (is_fullscreen_key(ev.key.keysym)) {  // the window's, not the game's
           if (!ev.key.repeat) toggle_fullscreen();
@@ -333,11 +352,19 @@ bool GameWindow::poll_events() {
         if (code == keys::kBackspace) w.erase_last_typed();
         break;
       }
-      case SDL_KEYUP: input_.held.erase(key_code(ev.key.keysym.sym)); break;
-      case SDL_TEXTINPUT: w.typed_text += ev.text.text; break;
+      case SDL_KEYUP:
+        input_.held.erase(key_code(ev.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        w.typed_text += ev.text.text;
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_TERMINATING: w.send_to_background(); break;
-      case SDL_WINDOWEVENT: note_window_event(ev.window); break;
+      case SDL_APP_TERMINATING:
+        w.send_to_background();
+        break;
+      case SDL_WINDOWEVENT:
+        note_window_event(ev.window);
+        break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         // The textures are gone with the device (Android resume, some GL drivers).
@@ -345,7 +372,8 @@ bool GameWindow::poll_events() {
         canvas_->prewarm_drawn(w.draw_list());
         impl_->shown = false;  // nothing worth keeping is on show: the next frame waits for its pictures
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return !quit_requested_ && !w.ended();
@@ -367,9 +395,11 @@ void GameWindow::present() {
   // second); then the frame on show stays up, and the loop goes on. The first frame waits
   // for all.
   const auto now = SdlCanvas::Clock::now();
-  const auto started = now - impl_->frame_started < std::chrono::milliseconds(100) ? impl_->frame_started : now;
-  auto deadline = impl_->shown ? std::max(started + std::chrono::milliseconds(8), now + std::chrono::milliseconds(1))
-                               : SdlCanvas::Clock::time_point::max();
+  const auto started =
+      now - impl_->frame_started < std::chrono::milliseconds(100) ? impl_->frame_started : now;
+  auto deadline = impl_->shown
+                      ? std::max(started + std::chrono::milliseconds(8), now + std::chrono::milliseconds(1))
+                      : SdlCanvas::Clock::time_point::max();
   // Pictures made ahead for the screens to come are taken in while the frame has time left.
   const auto spare = started + std::chrono::milliseconds(12);
   if (!canvas_->prepare(w.draw_list(), deadline)) {
@@ -404,14 +434,25 @@ void GameWindow::close() {
 
 void GameWindow::note_window_event(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_held_ = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redraw_held_ = true;
+      break;
+    default:
+      break;
   }
 }
 

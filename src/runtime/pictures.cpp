@@ -12,8 +12,8 @@ namespace {
 double attribute_number(const std::string& tag, const std::string& attr) {
   size_t pos = 0;
   while ((pos = tag.find(attr, pos)) != std::string::npos) {
-    bool starts_word = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
-                       tag[pos - 1] == '\t' || tag[pos - 1] == '\r';
+    bool starts_word = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
+                       tag[pos - 1] == '\r';
     size_t eq = pos + attr.size();
     while (eq < tag.size() && tag[eq] == ' ') ++eq;
     if (starts_word && eq < tag.size() && tag[eq] == '=') {

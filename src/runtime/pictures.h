@@ -9,7 +9,7 @@ namespace lq {
 
 struct PictureInfo {
   double width = 0, height = 0;
-  double origin_x = 0, origin_y = 0;  // the point placed at the element's position
+  double origin_x = 0, origin_y = 0;     // the point placed at the element's position
   std::vector<std::string> frame_files;  // one SVG file per still frame
 };
 

@@ -8,8 +8,8 @@
 
 namespace lq {
 
-World::World(const Registry& registry, const PictureCatalog& pictures, IniStorage storage,
-             Platform platform, unsigned seed)
+World::World(const Registry& registry, const PictureCatalog& pictures, IniStorage storage, Platform platform,
+             unsigned seed)
     : registry_(registry),
       pictures_(pictures),
       storage_(std::move(storage)),
@@ -114,7 +114,8 @@ const std::vector<Element*>& World::draw_order() {
     order_.clear();
     for (auto& e : elements_)
       if (!e->removed && e->visible) order_.push_back(e.get());
-    std::stable_sort(order_.begin(), order_.end(), [](const Element* a, const Element* b) { return a->layer < b->layer; });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const Element* a, const Element* b) { return a->layer < b->layer; });
     return order_;
   }
   if (layers_.size() <= 1) return order_;
@@ -248,7 +249,8 @@ int World::press_floor(const Point& p) const {
   for (const auto& e : elements_) {
     if (e->removed || e->modal == Element::Modal::None || e->layer <= floor) continue;
     Rect r;
-    if (e->modal == Element::Modal::Screen || (e->area(pictures_, r) && r.contains(p.x, p.y))) floor = e->layer;
+    if (e->modal == Element::Modal::Screen || (e->area(pictures_, r) && r.contains(p.x, p.y)))
+      floor = e->layer;
   }
   return floor;
 }

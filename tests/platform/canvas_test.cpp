@@ -35,9 +35,7 @@ class Canvas : public ::testing::Test {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
-  Uint32 pixel(int x, int y) {
-    return static_cast<Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-  }
+  Uint32 pixel(int x, int y) { return static_cast<Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x]; }
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -81,13 +79,15 @@ TEST_F(Canvas, BackgroundRasterizationFillsTheDiskCache) {
   lq::SdlCanvas canvas(renderer_, pictures_, *fonts_, *metrics_, lq::colors::kBars, &rasterizer);
   canvas.set_output(640, 360);  // small: the whole catalogue is made
   canvas.prewarm();
-  for (int i = 0; i < 4000 && !canvas.prewarm_idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 4000 && !canvas.prewarm_idle(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(canvas.prewarm_idle());
   EXPECT_EQ(canvas.picture_textures(), 0u) << "made for the disk, not kept";
   int frames = 0;
   canvas.begin_frame();
   for (const auto& [name, info] : pictures_.all())
-    for (size_t f = 0; f < info.frame_files.size(); ++f, ++frames) canvas.picture(name, int(f), 512, 288, 1, 1, 1);
+    for (size_t f = 0; f < info.frame_files.size(); ++f, ++frames)
+      canvas.picture(name, int(f), 512, 288, 1, 1, 1);
   lq::SdlCanvas::Counts c = canvas.take_counts();
   EXPECT_EQ(c.rasterized, 0) << "every picture was ready before it was drawn";
   EXPECT_EQ(c.from_disk, frames);
@@ -125,7 +125,8 @@ TEST_F(Canvas, TickingClockRendersNothing) {
 // The clear is skipped only when an opaque picture covers every pixel: the bars beside the
 // room, and a frame that draws nothing, are still cleared.
 TEST_F(Canvas, ClearSkippedOnlyWhenTheBackgroundCoversTheOutput) {
-  const Uint32 bars = SDL_MapRGB(surface_->format, lq::colors::kBars.r, lq::colors::kBars.g, lq::colors::kBars.b);
+  const Uint32 bars =
+      SDL_MapRGB(surface_->format, lq::colors::kBars.r, lq::colors::kBars.g, lq::colors::kBars.b);
   struct Case {
     const char* what;
     int w, h;
@@ -199,7 +200,8 @@ TEST_F(Canvas, ResizeSweepKeepsTheOpenFontsBounded) {
     draw_texts();
   }
   EXPECT_GT(after_one, 0);
-  EXPECT_LE(fonts_->open_fonts(), after_one + 3) << "one font a face and size in use, not one a size ever seen";
+  EXPECT_LE(fonts_->open_fonts(), after_one + 3)
+      << "one font a face and size in use, not one a size ever seen";
 }
 
 }  // namespace

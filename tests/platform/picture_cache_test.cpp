@@ -1,5 +1,7 @@
 // Pictures made once: the disk cache reads back only what it wrote, the workers never make a
 // picture twice, and the plan of screens survives a run.
+#include "platform/picture_cache.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,15 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "platform/picture_cache.h"
 #include "support.h"
 
 namespace {
@@ -39,7 +40,8 @@ lq::Pixels sample(int w, int h, bool opaque) {
   p.h = h;
   p.opaque = opaque;
   p.data.reset(new uint32_t[size_t(w) * size_t(h)]);
-  for (int i = 0; i < w * h; ++i) p.data[size_t(i)] = (opaque ? 0xFF000000u : 0x80000000u) | uint32_t(i * 2654435761u >> 8);
+  for (int i = 0; i < w * h; ++i)
+    p.data[size_t(i)] = (opaque ? 0xFF000000u : 0x80000000u) | uint32_t(i * 2654435761u >> 8);
   return p;
 }
 
@@ -83,7 +85,8 @@ TEST(PictureDiskCache, WhatIsWrittenReadsBackOnlyForTheSameKey) {
   EXPECT_TRUE(back->opaque);
   EXPECT_TRUE(back->from_disk);
   EXPECT_EQ(std::memcmp(back->data.get(), px.data.get(), px.bytes()), 0);
-  for (auto [hash, frame, w, h] : {std::tuple{0xABCDEFull, 1, 38, 21}, {0xABCDEEull, 2, 38, 21}, {0xABCDEFull, 2, 38, 22}})
+  for (auto [hash, frame, w, h] :
+       {std::tuple{0xABCDEFull, 1, 38, 21}, {0xABCDEEull, 2, 38, 21}, {0xABCDEFull, 2, 38, 22}})
     EXPECT_EQ(disk.read(hash, frame, w, h), nullptr) << "another SVG, frame or size";
   EXPECT_EQ(disk.reads(), 1);
 }
@@ -95,7 +98,8 @@ TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
   lq::Pixels px = sample(64, 64, false);  // 16 KiB and a header each
   for (int frame = 0; frame < 5; ++frame) {
     ASSERT_TRUE(disk.write(7, frame, 64, 64, px));
-    fs::last_write_time(disk.path_for(7, frame, 64, 64), fs::file_time_type::clock::now() - std::chrono::hours(10 - frame));
+    fs::last_write_time(disk.path_for(7, frame, 64, 64),
+                        fs::file_time_type::clock::now() - std::chrono::hours(10 - frame));
   }
   dir.write("notes.txt", "kept");
   disk.trim(3 * 16384 + 3 * 200);
@@ -104,7 +108,8 @@ TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
   EXPECT_EQ(dir.read("notes.txt"), "kept");
   lq::PictureRasterizer rasterizer(&disk, 1);
   rasterizer.trim_disk_when_idle(1);
-  for (int i = 0; i < 500 && (!rasterizer.idle() || fs::exists(disk.path_for(7, 4, 64, 64))); ++i) SDL_Delay(2);
+  for (int i = 0; i < 500 && (!rasterizer.idle() || fs::exists(disk.path_for(7, 4, 64, 64))); ++i)
+    SDL_Delay(2);
   EXPECT_FALSE(fs::exists(disk.path_for(7, 4, 64, 64))) << "the workers trim once idle";
 }
 
@@ -171,7 +176,8 @@ TEST(PictureDiskCache, BrokenOrForeignFilesAreIgnoredAndRewritten) {
 // picture is made once.
 TEST(PictureRasterizer, APictureWantedNowIsNeverMadeTwice) {
   lq::PictureRasterizer rasterizer(nullptr, 2);
-  const char* names[] = {"s_coin", "s_back", "s_answer", "s_clock", "s_lamp", "s_closed", "s_info", "s_money"};
+  const char* names[] = {"s_coin", "s_back",   "s_answer", "s_clock",
+                         "s_lamp", "s_closed", "s_info",   "s_money"};
   int asked = 0;
   for (int round = 0; round < 3; ++round)
     for (const char* name : names) {
@@ -265,17 +271,20 @@ TEST(ScreenPlan, ReadsBackWhatItLearnedAndRefusesGarbage) {
   ASSERT_EQ(back.uses("r_menu").size(), 2u);
   EXPECT_EQ(back.uses("r_menu")[1].name, "s_pero4");
   EXPECT_DOUBLE_EQ(back.uses("r_menu")[1].scale_x, 1.1);
-  EXPECT_EQ(back.next_screens("r_menu"), (std::vector<std::string>{"r_choose", "r_shop"})) << "most travelled first";
+  EXPECT_EQ(back.next_screens("r_menu"), (std::vector<std::string>{"r_choose", "r_shop"}))
+      << "most travelled first";
   EXPECT_TRUE(back.next_screens("r_shop").empty());
 
-  for (const char* garbage : {"", "litquiz screens 2\nscreen r_menu\n", "\x00\x01\x02", "screen r_menu\nuse s_bg 0 1 1\n"}) {
+  for (const char* garbage :
+       {"", "litquiz screens 2\nscreen r_menu\n", "\x00\x01\x02", "screen r_menu\nuse s_bg 0 1 1\n"}) {
     dir.write("bad.txt", garbage);
     lq::ScreenPlan bad;
     EXPECT_FALSE(bad.load(dir.file("bad.txt")));
     EXPECT_TRUE(bad.uses("r_menu").empty());
   }
-  dir.write("odd.txt", "litquiz screens 1\nscreen r_menu\nuse s_bg -1 1 1\nuse s_bg 0 nan 1\nuse s_bg 0 1e9 1\n"
-                       "next r_x -4\nuse\nnext\nscreen r_menu\nuse s_bg 0 1 1\n");
+  dir.write("odd.txt",
+            "litquiz screens 1\nscreen r_menu\nuse s_bg -1 1 1\nuse s_bg 0 nan 1\nuse s_bg 0 1e9 1\n"
+            "next r_x -4\nuse\nnext\nscreen r_menu\nuse s_bg 0 1 1\n");
   lq::ScreenPlan odd;
   ASSERT_TRUE(odd.load(dir.file("odd.txt")));
   EXPECT_EQ(odd.uses("r_menu").size(), 1u) << "only the sound line";

@@ -1,9 +1,8 @@
 // The window's pictures across runs, on SDL's dummy video driver: a second start reads back
 // what the first rasterized, and knows the screens the player went to from each.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
