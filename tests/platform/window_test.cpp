@@ -216,6 +216,8 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
   window_.run_frame();
   window_.present();
   const int files = open_files();
+  const int kNamedFonts = 11;
+  int early_peak = files;
   int storm = 40;
   if (const char* n = std::getenv("LITQUIZ_RESIZE_STORM")) storm = std::max(1, std::atoi(n));
   std::mt19937 rng(3);
@@ -226,15 +228,20 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     window_.resize_for_test(w, h);
     window_.run_frame();
     window_.present();
-    // One font a face and size in use: two named fonts may share a size at one scale and not
-    // at the next, so a few may come and go, but they never pile up.
+    // One font a face and size in use: named fonts that share a size at one scale may not at
+    // the next, so a few come and go (at most one a named font), but they never pile up.
     // (The picture workers open cache files for a moment: give them that moment.)
     int now = open_files();
-    for (int wait = 0; wait < 100 && now > files + 4; ++wait) {
+    for (int wait = 0; wait < 100 && now > early_peak + 2; ++wait) {
       SDL_Delay(10);
       now = open_files();
     }
-    EXPECT_LE(now, files + 4) << "after resize " << i << " to " << w << "x" << h;
+    EXPECT_LE(now, files + kNamedFonts) << "after resize " << i << " to " << w << "x" << h;
+    if (i < storm / 4) {
+      early_peak = std::max(early_peak, now);
+    } else {
+      EXPECT_LE(now, early_peak + 2) << "creeping after resize " << i << " to " << w << "x" << h;
+    }
     if (i == storm / 4) settled = resident_kib();
   }
   window_.resize_for_test(1280, 720);
