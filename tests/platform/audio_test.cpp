@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 const std::string kSounds = std::string(LITQUIZ_BUILD_ASSETS) + "/sounds";
 
 struct Samples {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audio{};
   std::vector<Sint16> data;
 };
 
@@ -31,7 +31,7 @@ Samples load_wav(const std::string& path) {
   Samples s;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &s.spec, &buf, &len)) return s;
+  if (!SDL_LoadWAV(path.c_str(), &s.audio, &buf, &len)) return s;
   s.data.assign(reinterpret_cast<Sint16*>(buf), reinterpret_cast<Sint16*>(buf) + len / 2);
   SDL_FreeWAV(buf);
   return s;
@@ -50,10 +50,10 @@ TEST(Sounds, EverySoundIsShippedQuietAndShort) {
     SCOPED_TRACE(std::string(name));
     Samples s = load_wav(kSounds + "/" + std::string(name) + ".wav");
     ASSERT_FALSE(s.data.empty()) << SDL_GetError();
-    EXPECT_EQ(s.spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(s.spec.channels, 1);
-    EXPECT_EQ(s.spec.freq, 22050);
-    double seconds = double(s.data.size()) / s.spec.freq;
+    EXPECT_EQ(s.audio.format, AUDIO_S16LSB);
+    EXPECT_EQ(s.audio.channels, 1);
+    EXPECT_EQ(s.audio.freq, 22050);
+    double seconds = double(s.data.size()) / s.audio.freq;
     EXPECT_LE(seconds, 1.5);
     EXPECT_LT(peak(s.data) * lq::MixerAudio::kChannels, 32767 * 0.95);
     EXPECT_GT(peak(s.data), 32767 / 10) << "loud enough to hear";
