@@ -19,10 +19,11 @@ void menu(World& w) {
   text(w, "o_title", 690, 96, "викторина", "f_title", colors::kRed);
   auto* quill = w.create("o_but", 906, 92);
   quill->picture = "s_pero4";
-  w.create("o_game", 690, 236);
-  w.create("o_shop", 690, 326);
-  w.create("o_steam", 690, 416);
-  w.create("o_exit", 690, 506);
+  // The column stands clear of the advert banner at the bottom of a phone's display.
+  w.create("o_game", 690, 230);
+  w.create("o_shop", 690, 318);
+  w.create("o_steam", 690, 406);
+  w.create("o_exit", 690, 494);
   w.create("o_sound", 954, 500);  // the speaker: sound on or off, inside the border
   // The balance: a still coin and the count beside it.
   w.create("o_eng", 652, 180)->picture = "s_coin";
