@@ -57,6 +57,10 @@ struct SessionPlatform {
   Audio* audio = nullptr;  // none: the game plays no sound
 };
 
+// The desktop's full-screen house advert number `number`, over the whole room, for the window
+// to show over its frozen frame (the game's shell draws it: shell/adverts.cpp).
+void draw_house_card(Canvas& canvas, int number);
+
 // One game: its state and its world. start() runs the start-up as a player's launch does.
 class Session {
  public:

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "host/host.h"
 #include "platform/window.h"
-#include "shell/adverts.h"
 
 namespace lq {
 
