@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "build_config.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "services/services.h"
+#include "shell/settings.h"
 #include "shell/style.h"
 
 namespace lq {
@@ -69,7 +69,7 @@ void move_banner_to_bottom_centre(World& world) {
 }
 
 void o_admob::on_create(World& world) {
-  adverts(world).add_banner(build_config::kBannerUnit, kBannerSizeCode);
+  adverts(world).add_banner(settings(world).banner_unit, kBannerSizeCode);
   move_banner_to_bottom_centre(world);
 }
 
@@ -77,7 +77,7 @@ void o_admob::on_create(World& world) {
 // one advert, and none if it is not ready by then.
 void o_admob2::on_create(World& world) {
   Adverts& ads = adverts(world);
-  ads.start_interstitials(build_config::kInterstitialUnit);
+  ads.start_interstitials(settings(world).interstitial_unit);
   ads.load_interstitial();
   set_timer(kInterstitialDelay);
 }

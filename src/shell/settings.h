@@ -11,6 +11,8 @@ struct Settings {
   int debug_keys = 0;  // Space skips, Down arrow unlocks, Space opens every badge
   std::string store_url;
   std::string analytics_id;
+  std::string banner_unit;  // the advert units
+  std::string interstitial_unit;
 
   static const FieldList<Settings>& fields();
 };

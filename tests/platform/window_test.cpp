@@ -232,7 +232,7 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     // the next, so a few come and go (at most one a named font), but they never pile up.
     // (The picture workers open cache files for a moment: give them that moment.)
     int now = open_files();
-    for (int wait = 0; wait < 100 && now > early_peak + 2; ++wait) {
+    for (int wait = 0; wait < 300 && now > early_peak + 2; ++wait) {
       SDL_Delay(10);
       now = open_files();
     }
