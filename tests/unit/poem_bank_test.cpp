@@ -10,15 +10,14 @@
 
 #include "content/dump.h"
 #include "content/portrait_bank.h"
+#include "text.h"
 
 namespace {
 
-size_t code_points(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+using lq::test::code_points;
+using lq::test::decode;
+using lq::test::lower;
+using lq::test::upper;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
@@ -30,22 +29,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     start = h + 1;
   }
 }
-
-std::u32string decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    out.push_back(cp);
-    i += n;
-  }
-  return out;
-}
-
-bool upper(char32_t c) { return (c >= 0x410 && c <= 0x42F) || c == 0x401; }
-bool lower(char32_t c) { return (c >= 0x430 && c <= 0x44F) || c == 0x451; }
 
 // "И. Фамилия": one capital initial, a full stop, a blank, a capitalised surname.
 bool one_initial_name(const std::string& s) {

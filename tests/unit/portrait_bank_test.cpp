@@ -12,26 +12,16 @@
 #include <vector>
 
 #include "content/dump.h"
+#include "text.h"
 
 namespace {
 
+using lq::test::code_points;
+using lq::test::decode;
+using lq::test::lower;
+using lq::test::upper;
+
 namespace fs = std::filesystem;
-
-std::u32string decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    out.push_back(cp);
-    i += n;
-  }
-  return out;
-}
-
-bool upper(char32_t c) { return (c >= 0x410 && c <= 0x42F) || c == 0x401; }
-bool lower(char32_t c) { return (c >= 0x430 && c <= 0x44F) || c == 0x451; }
 
 // A capital and small letters; a hyphenated surname takes a capital after the hyphen.
 bool capitalised(const std::u32string& w) {

@@ -10,21 +10,14 @@
 #include <vector>
 
 #include "content/dump.h"
+#include "text.h"
 
 namespace {
 
-std::u32string decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    out.push_back(cp);
-    i += n;
-  }
-  return out;
-}
+using lq::test::code_points;
+using lq::test::decode;
+using lq::test::lower;
+using lq::test::upper;
 
 constexpr char32_t kYo = U'ё', kCapitalYo = U'Ё';
 bool keyboard_letter(char32_t c) { return c >= U'а' && c <= U'я'; }  // the 32 letter keys
