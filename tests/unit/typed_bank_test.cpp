@@ -194,6 +194,106 @@ TEST(TypedBank, NoAnswerServesMoreThanTwoQuestions) {
   EXPECT_GE(uses.size(), 275u);
 }
 
+// The words of a text, folded: lower case, "ё" as "е"; anything but a letter parts words.
+std::vector<std::u32string> folded_words(const std::string& text) {
+  std::vector<std::u32string> out{U""};
+  for (char32_t c : decode(text)) {
+    if (lower_letter(c) || capital_letter(c)) {
+      out.back() += keyboard_form(std::u32string(1, c));
+    } else if (!out.back().empty()) {
+      out.push_back(U"");
+    }
+  }
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+// Whether `w` is the folded answer `a` or one of its case forms (and plural ones, for a name
+// such as «Головлёвы»): the stem is the answer without its last vowel, "й" or "ь", and the
+// word adds one of the endings of Russian declension (an adjective's stem drops "ий", "ый",
+// "ой"). A stem shorter than three letters
+// («Вий», «Ася») takes no endings but "я", "и", "е", "ю", "ей", "ем": "в" is not «Вий».
+bool case_form(const std::u32string& w, const std::u32string& a) {
+  if (w == a) return true;
+  std::u32string stem = a;
+  bool adjective = a.size() > 4 && a.back() == U'й' && std::u32string(U"иыо").find(a[a.size() - 2]) != a.npos;
+  if (adjective) stem.pop_back();  // «Ленский», «Толстой»: the stem before "ий", "ый", "ой"
+  if (std::u32string(U"аяоеёиыуюйьэ").find(stem.back()) != std::u32string::npos) stem.pop_back();
+  if (w.size() <= stem.size() || w.compare(0, stem.size(), stem) != 0) return false;
+  std::u32string ending = w.substr(stem.size());
+  static const std::set<std::u32string> kEndings = {
+      U"а",  U"я",  U"у",   U"ю",   U"о",   U"е",   U"и",   U"ы",   U"ь",   U"й",   U"ом", U"ем",
+      U"ой", U"ей", U"ою",  U"ею",  U"ью",  U"ам",  U"ям",  U"ах",  U"ях",  U"ов",  U"ев", U"ую",
+      U"юю", U"ая", U"яя",  U"ое",  U"ее",  U"ие",  U"ые",  U"им",  U"ым",  U"их",  U"ых", U"ия",
+      U"ии", U"ию", U"ией", U"ого", U"его", U"ому", U"ему", U"ами", U"ями", U"ими", U"ыми"};
+  static const std::set<std::u32string> kShortEndings = {U"я", U"и", U"е", U"ю", U"ей", U"ем"};
+  return stem.size() >= 3 ? kEndings.count(ending) > 0 : kShortEndings.count(ending) > 0;
+}
+
+TEST(TypedBank, CaseFormsHaveTheirCases) {
+  struct Case {
+    const char* word;
+    const char* answer;
+    bool form;
+  } cases[] = {{"Ленского", "Ленский", true},
+               {"гёте", "Гёте", true},
+               {"ГЕТЕ", "гете", true},
+               {"Петербурга", "Петербург", true},
+               {"Софью", "Софья", true},
+               {"Чайку", "чайка", true},
+               {"Белкина", "Белкин", true},
+               {"Мери", "Мери", true},
+               {"Катерина", "Катерина", true},
+               {"Головлёвых", "Головлёвы", true},
+               {"Вия", "Вий", true},
+               {"в", "Вий", false},
+               {"Ася", "Ася", true},
+               {"Ас", "Ася", false},
+               {"Петербуржец", "Петербург", false},
+               {"Пушкинский", "Пушкин", false},
+               {"Ленский", "Ленского", false},
+               {"дамы", "дама", true},
+               {"дам", "дама", false}};
+  for (const auto& c : cases) {
+    auto w = folded_words(c.word), a = folded_words(c.answer);
+    ASSERT_EQ(w.size(), 1u);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(case_form(w[0], a[0]), c.form) << c.word << " / " << c.answer;
+  }
+  EXPECT_EQ(folded_words("«Повестей Белкина», 1830; Салтыков-Щедрин").size(), 4u);
+}
+
+// A question or a note names no answer that a later question asks for, in the same level or
+// the next one: the player would read it before being asked.
+TEST(TypedBank, NoItemGivesAwayALaterAnswer) {
+  auto bank = lq::typed_bank();
+  int found = 0;
+  for (size_t l = 0; l < bank.size(); ++l)
+    for (size_t i = 0; i < bank[l].items.size(); ++i) {
+      const auto& asked = bank[l].items[i];
+      std::set<std::u32string> answers;
+      for (const char* t : {asked.true_text, asked.true_text2}) answers.insert(folded_words(t).at(0));
+      // Everything read before this question: the earlier items of this level and all of the
+      // level before.
+      std::vector<std::pair<std::string, const lq::TypedItem*>> before;
+      if (l > 0)
+        for (size_t j = 0; j < bank[l - 1].items.size(); ++j)
+          before.emplace_back(std::to_string(l) + "." + std::to_string(j), &bank[l - 1].items[j]);
+      for (size_t j = 0; j < i; ++j)
+        before.emplace_back(std::to_string(l + 1) + "." + std::to_string(j), &bank[l].items[j]);
+      for (const auto& [where, item] : before)
+        for (const char* text : {item->text, item->note})
+          for (const auto& w : folded_words(text))
+            for (const auto& a : answers)
+              if (case_form(w, a)) {
+                ++found;
+                ADD_FAILURE() << "level " << bank[l].level << " item " << i << " (" << asked.true_text
+                              << ") is given away by item " << where << ": " << text;
+              }
+    }
+  EXPECT_EQ(found, 0);
+}
+
 TEST(ContentDump, ListsEveryTypedLevelInItsForm) {
   std::string json = lq::dump_content_json();
   size_t typed = json.find("\"typed\"");
