@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "build_config.h"
+#include "common/style.h"
 #include "host/host.h"
 #include "platform/app.h"
 #include "platform/sdl_canvas.h"
-#include "shell/style.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "build_config.h"
+#include "common/style.h"
 #include "host/host.h"
 #include "minimal_sdl.h"
 #include "platform/app.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 #include "services/services.h"
-#include "shell/style.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/global_state.h"
+#include "common/style.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -38,14 +38,14 @@ void show_waiting_toast(World& world) {
   if (world.exists("o_steam2") || world.exists("o_game") || world.exists("object293")) return;
   auto next = queue.front();
   queue.pop_front();
-  auto* toast = world.create<o_steam2>("o_steam2", kToastX, kToastY);
+  auto* toast = world.create<AwardToast>("o_steam2", kToastX, kToastY);
   toast->image = next.picture;
   toast->coins = next.coins;
   toast->picture = "s_toast" + std::to_string(next.picture);
   world.play_sound("award");
 }
 
-void o_steam2::on_create(World&) {
+void AwardToast::on_create(World&) {
   long_lived = true;  // the player sees it to its end, on whatever screen follows
   layer = 100;
   scale_x = scale_y = kToastScale;
@@ -54,7 +54,7 @@ void o_steam2::on_create(World&) {
   set_timer(0.1);
 }
 
-void o_steam2::on_timer(World& world) {
+void AwardToast::on_timer(World& world) {
   switch (phase) {
     case 0:
       alpha = std::min(1.0, alpha + 0.1);
@@ -80,7 +80,7 @@ void o_steam2::on_timer(World& world) {
   }
 }
 
-void o_steam2::on_draw(World&, Canvas& canvas) {
+void AwardToast::on_draw(World&, Canvas& canvas) {
   draw_self(canvas);
   // The title and the coins right of the medallion, both inside the banner's inner rule.
   double left = x - 210 * scale_x + 112 * scale_x;
@@ -93,12 +93,12 @@ void o_steam2::on_draw(World&, Canvas& canvas) {
   }
 }
 
-void o_steam2::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("image", &o_steam2::image));
-  f.push_back(field<Element>("coins", &o_steam2::coins));
-  f.push_back(field<Element>("phase", &o_steam2::phase));
+void AwardToast::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("image", &AwardToast::image));
+  f.push_back(field<Element>("coins", &AwardToast::coins));
+  f.push_back(field<Element>("phase", &AwardToast::phase));
 }
 
-void register_achievement_kinds(Registry& registry) { registry.add<o_steam2>("o_steam2"); }
+void register_achievement_kinds(Registry& registry) { registry.add<AwardToast>("o_steam2"); }
 
 }  // namespace lq

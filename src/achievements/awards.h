@@ -33,7 +33,7 @@ void show_waiting_toast(World& world);
 const char* achievement_title(int picture);
 
 // The award toast: fades in over 1 s, stays 2 s, fades out and is gone 4 s after it appeared.
-struct o_steam2 : Element {
+struct AwardToast : Element {
   int image = 120;  // toast picture number
   int coins = 0;
   int phase = 0;  // 0 fading in, 1 staying, 2 fading out

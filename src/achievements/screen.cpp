@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "achievements/awards.h"
+#include "common/adverts.h"
+#include "common/global_state.h"
+#include "common/settings.h"
+#include "common/style.h"
+#include "common/ui.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
-#include "shell/style.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -146,7 +146,7 @@ void AchievementCaption::on_draw(World& world, Canvas& canvas) {
 
 // ---- the rest ---------------------------------------------------------------------------
 
-void o_systemdost::on_step(World& world) { visible = world.screen() == kScreen ? 1 : 0; }
+void AchievementsBackdrop::on_step(World& world) { visible = world.screen() == kScreen ? 1 : 0; }
 
 void OpenCount::on_draw(World& world, Canvas& canvas) {
   GlobalState& g = global(world);
@@ -179,7 +179,7 @@ void register_achievement_screen_kinds(Registry& r) {
     });
   }
   r.add<AchievementCaption>("o_dosttext");
-  r.add<o_systemdost>("o_systemdost");
+  r.add<AchievementsBackdrop>("o_systemdost");
   r.add<OpenCount>("o_dostcount");
 }
 

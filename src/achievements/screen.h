@@ -43,7 +43,7 @@ struct AchievementCaption : Element {
 };
 
 // A picture of the achievements screen only.
-struct o_systemdost : Element {
+struct AchievementsBackdrop : Element {
   void on_create(World&) override { picture = "s_systemdost"; }
   void on_step(World& world) override;
 };

@@ -1,8 +1,8 @@
 #include "achievements/sync.h"
 
 #include "achievements/awards.h"
+#include "common/global_state.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 

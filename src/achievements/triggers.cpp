@@ -1,9 +1,9 @@
 #include "achievements/triggers.h"
 
 #include "achievements/awards.h"
-#include "quiz/controller.h"
+#include "common/global_state.h"
+#include "common/quiz_controller.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "quiz/controller.h"
-#include "quiz/panels.h"
-#include "quiz/source_line.h"
+#include "common/global_state.h"
+#include "common/quiz_controller.h"
+#include "common/source_line.h"
+#include "common/style.h"
+#include "common/ui.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/style.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -43,23 +42,23 @@ void HintButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("count", &HintButton::count));
 }
 
-int o_50::stock(World& world) const { return global(world).otvet_pod; }
-int o_next::stock(World& world) const { return global(world).next; }
+int RevealButton::stock(World& world) const { return global(world).otvet_pod; }
+int SkipButton::stock(World& world) const { return global(world).next; }
 
-void o_pod1::on_click(World& world) {
+void FiftyFiftyButton::on_click(World& world) {
   if (question_settled(world)) return;
   global(world).podsk += 1;
   frame = 1;
   if (num == 0) tr = num = 1;
 }
 
-void o_pod1::own_fields(ElementFields& f) const {
+void FiftyFiftyButton::own_fields(ElementFields& f) const {
   HintButton::own_fields(f);
-  f.push_back(field<Element>("tr", &o_pod1::tr));
-  f.push_back(field<Element>("num", &o_pod1::num));
+  f.push_back(field<Element>("tr", &FiftyFiftyButton::tr));
+  f.push_back(field<Element>("num", &FiftyFiftyButton::num));
 }
 
-void o_50::on_step(World& world) {
+void RevealButton::on_step(World& world) {
   HintButton::on_step(world);
   if (global(world).otvet_pod == 0) {
     frame = 1;
@@ -69,7 +68,7 @@ void o_50::on_step(World& world) {
 
 // A second press while the answer is already on show counts as a hint press and no more:
 // it must not spend another reveal on the same answer.
-void o_50::on_click(World& world) {
+void RevealButton::on_click(World& world) {
   if (question_settled(world)) return;
   GlobalState& g = global(world);
   g.podsk += 1;
@@ -80,17 +79,17 @@ void o_50::on_click(World& world) {
   }
 }
 
-void o_50::own_fields(ElementFields& f) const {
+void RevealButton::own_fields(ElementFields& f) const {
   HintButton::own_fields(f);
-  f.push_back(field<Element>("num", &o_50::num));
+  f.push_back(field<Element>("num", &RevealButton::num));
 }
 
-void o_next::on_step(World& world) {
+void SkipButton::on_step(World& world) {
   HintButton::on_step(world);
   if (global(world).next == 0) frame = 1;
 }
 
-void o_next::on_click(World& world) {
+void SkipButton::on_click(World& world) {
   if (question_settled(world)) return;
   GlobalState& g = global(world);
   g.podsk += 1;
@@ -100,12 +99,12 @@ void o_next::on_click(World& world) {
   }
 }
 
-void o_next::own_fields(ElementFields& f) const {
+void SkipButton::own_fields(ElementFields& f) const {
   HintButton::own_fields(f);
-  f.push_back(field<Element>("num", &o_next::num));
+  f.push_back(field<Element>("num", &SkipButton::num));
 }
 
-void o_paper::on_create(World&) {
+void RevealNote::on_create(World&) {
   picture = "s_paper";
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 2.0;
@@ -113,7 +112,7 @@ void o_paper::on_create(World&) {
   modal = Modal::Area;  // a tap on the note is not an answer below it
 }
 
-void o_paper::on_draw(World& world, Canvas& canvas) {
+void RevealNote::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
   std::string note = sys ? sys->reveal_note(world) : "";
@@ -135,7 +134,7 @@ void o_paper::on_draw(World& world, Canvas& canvas) {
               alpha);
 }
 
-void o_dalee2::on_create(World& world) {
+void RevealCloseButton::on_create(World& world) {
   picture = "s_dalee2";
   layer = 46;
   if (auto* paper = world.find("o_paper")) {
@@ -145,22 +144,22 @@ void o_dalee2::on_create(World& world) {
   }
 }
 
-void o_dalee2::on_click(World& world) {
+void RevealCloseButton::on_click(World& world) {
   world.remove_all("o_paper");
   world.remove(this);
 }
 
-void o_dalee2::on_draw(World& world, Canvas& canvas) {
+void RevealCloseButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   draw_centred_label(world, canvas, *this, "Закрыть", "f_shop", colors::kInk);
 }
 
 void register_hint_kinds(Registry& registry) {
-  registry.add<o_pod1>("o_pod1");
-  registry.add<o_50>("o_50");
-  registry.add<o_next>("o_next");
-  registry.add<o_paper>("o_paper");
-  registry.add<o_dalee2>("o_dalee2");
+  registry.add<FiftyFiftyButton>("o_pod1");
+  registry.add<RevealButton>("o_50");
+  registry.add<SkipButton>("o_next");
+  registry.add<RevealNote>("o_paper");
+  registry.add<RevealCloseButton>("o_dalee2");
 }
 
 }  // namespace lq

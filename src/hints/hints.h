@@ -20,7 +20,7 @@ struct HintButton : Element {
   virtual int stock(World&) const { return -1; }
 };
 
-struct o_pod1 : HintButton {
+struct FiftyFiftyButton : HintButton {
   int tr = 0;   // the current question shows its fifty-fifty variant
   int num = 0;  // used on this screen
   void on_create(World&) override { picture = "s_pod1"; }
@@ -28,7 +28,7 @@ struct o_pod1 : HintButton {
   void own_fields(ElementFields& f) const override;
 };
 
-struct o_50 : HintButton {
+struct RevealButton : HintButton {
   int num = 0;  // the reveal stock is empty
   void on_create(World&) override { picture = "s_50"; }
   void on_click(World& world) override;
@@ -37,7 +37,7 @@ struct o_50 : HintButton {
   int stock(World& world) const override;
 };
 
-struct o_next : HintButton {
+struct SkipButton : HintButton {
   int num = 0;
   void on_create(World&) override { picture = "s_next"; }
   void on_click(World& world) override;
@@ -46,12 +46,12 @@ struct o_next : HintButton {
   int stock(World& world) const override;
 };
 
-struct o_paper : Element {
+struct RevealNote : Element {
   void on_create(World&) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-struct o_dalee2 : Element {
+struct RevealCloseButton : Element {
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -1,6 +1,6 @@
 #include "host/dialog_look.h"
 
-#include "shell/style.h"
+#include "common/style.h"
 
 namespace lq {
 

@@ -5,8 +5,8 @@
 
 #include "achievements/awards.h"
 #include "build_config.h"
-#include "shell/style.h"
-#include "shell/system.h"
+#include "common/style.h"
+#include "game/system.h"
 
 namespace lq {
 

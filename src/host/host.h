@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
+#include "game/sound_switch.h"
 #include "runtime/canvas.h"
 #include "runtime/fonts.h"
 #include "runtime/pictures.h"
 #include "runtime/platform.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/game.h"
-#include "shell/sound_switch.h"
 
 namespace lq {
 

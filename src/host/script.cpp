@@ -18,10 +18,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/global_state.h"
+#include "common/settings.h"
+#include "game/sound_switch.h"
 #include "runtime/ini.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
-#include "shell/sound_switch.h"
 
 namespace lq {
 

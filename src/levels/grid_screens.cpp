@@ -1,9 +1,9 @@
 // The three level grids' screens.
+#include "common/adverts.h"
+#include "common/ui.h"
 #include "levels/level_buttons.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
 
 namespace lq {
 

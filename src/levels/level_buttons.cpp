@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "common/settings.h"
+#include "common/style.h"
 #include "levels/unlock_files.h"
 #include "runtime/world.h"
-#include "shell/settings.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -149,7 +149,7 @@ constexpr double kNoteX = kRoomWidth / 2.0, kNoteY = 117;  // under the heading,
 constexpr double kNoteSeconds = 2.0;
 }  // namespace
 
-void o_locknote::on_create(World&) {
+void LockedLevelNote::on_create(World&) {
   picture = "s_slip";
   x = kNoteX;
   y = kNoteY;
@@ -157,22 +157,22 @@ void o_locknote::on_create(World&) {
   set_timer(kNoteSeconds);
 }
 
-void o_locknote::on_timer(World& world) { world.remove(this); }
+void LockedLevelNote::on_timer(World& world) { world.remove(this); }
 
-void o_locknote::on_draw(World& world, Canvas& canvas) {
+void LockedLevelNote::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   double h = world.metrics().line_height("f_pod2");
   canvas.text("f_pod2", x, y - h / 2, "Сначала пройдите уровень " + std::to_string(level), Align::Center,
               colors::kInk, alpha);
 }
 
-void o_locknote::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("level", &o_locknote::level));
+void LockedLevelNote::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("level", &LockedLevelNote::level));
 }
 
 void show_locked_note(World& world, int level) {
   world.remove_all("o_locknote");
-  if (auto* note = world.create<o_locknote>("o_locknote")) note->level = level;
+  if (auto* note = world.create<LockedLevelNote>("o_locknote")) note->level = level;
 }
 
 void create_level_buttons(World& world) {
@@ -212,7 +212,7 @@ void register_level_kinds(Registry& registry) {
       });
     registry.add<GridMarker>(grid_info(mode).marker);
   }
-  registry.add<o_locknote>("o_locknote");
+  registry.add<LockedLevelNote>("o_locknote");
 }
 
 }  // namespace lq

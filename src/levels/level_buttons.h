@@ -63,7 +63,7 @@ struct LevelOneButton : Element {
 
 // A tap on a locked tile says which level opens it, on a slip between the heading and the
 // tiles, for a moment; a later tap puts its own slip in its place.
-struct o_locknote : Element {
+struct LockedLevelNote : Element {
   int level = 0;  // "Сначала пройдите уровень N"
   void on_create(World& world) override;
   void on_timer(World& world) override;

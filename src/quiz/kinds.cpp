@@ -8,9 +8,9 @@
 namespace lq {
 
 void register_quiz_kinds(Registry& registry) {
-  registry.add<o_sys>("o_sys");
-  registry.add<o_table>("o_table");
-  registry.add<o_time>("o_time");
+  registry.add<PoemController>("o_sys");
+  registry.add<QuestionBoard>("o_table");
+  registry.add<ClockDisplay>("o_time");
   for (int i = 1; i <= 4; ++i)
     registry.add_kind("o_pero" + std::to_string(i), [i] {
       auto f = std::make_unique<Feather>();
@@ -25,14 +25,14 @@ void register_quiz_kinds(Registry& registry) {
       return b;
     });
   // Both verdicts count as o_truefalse: while one shows, the answer buttons rest.
-  registry.add<o_true>("o_true", "o_truefalse");
-  registry.add<o_false>("o_false", "o_truefalse");
-  registry.add<o_dalee>("o_dalee");
-  registry.add<o_timeout>("o_timeout");
-  registry.add<o_table3>("o_table3");
-  registry.add<o_table8>("o_table8");
-  registry.add<o_gameover>("o_gameover");
-  registry.add<o_progress>("o_progress");
+  registry.add<RightVerdict>("o_true", "o_truefalse");
+  registry.add<WrongVerdict>("o_false", "o_truefalse");
+  registry.add<NextButton>("o_dalee");
+  registry.add<TimeoutNote>("o_timeout");
+  registry.add<LevelCompletePanel>("o_table3");
+  registry.add<GameOverPanel>("o_table8");
+  registry.add<GameOverReset>("o_gameover");
+  registry.add<QuestionProgress>("o_progress");
   register_typed_kinds(registry);
   register_portrait_kinds(registry);
 }

@@ -1,12 +1,12 @@
 #include "quiz/level_header.h"
 
+#include "common/quiz_controller.h"
+#include "common/style.h"
 #include "content/poem_bank.h"
 #include "content/portrait_bank.h"
 #include "content/typed_bank.h"
 #include "levels/level_buttons.h"
-#include "quiz/controller.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -31,7 +31,7 @@ int question_count(const std::string& screen) {
   return 0;
 }
 
-void o_progress::on_draw(World& world, Canvas& canvas) {
+void QuestionProgress::on_draw(World& world, Canvas& canvas) {
   QuizController* sys = quiz_controller(world);
   int count = question_count(world.screen());
   if (!sys || sys->otvet < 0 || sys->otvet >= count || world.exists("o_table3")) return;
@@ -42,8 +42,8 @@ void o_progress::on_draw(World& world, Canvas& canvas) {
   canvas.text(kFont, left, y - h / 2, s, right ? Align::Left : Align::Center, colors::kSepia, alpha);
 }
 
-void o_progress::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("right", &o_progress::right));
+void QuestionProgress::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("right", &QuestionProgress::right));
 }
 
 }  // namespace lq

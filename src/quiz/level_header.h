@@ -12,7 +12,7 @@ int question_count(const std::string& screen);
 
 // "Вопрос K из N" for the question on show; nothing behind the level-complete panel, where
 // the level has gone back to its first question.
-struct o_progress : Element {
+struct QuestionProgress : Element {
   int right = 0;  // 1: the text ends at x; 0: it is centred on x
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;

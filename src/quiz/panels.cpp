@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "achievements/awards.h"
+#include "common/global_state.h"
+#include "common/quiz_controller.h"
+#include "common/source_line.h"
+#include "common/style.h"
+#include "common/ui.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
-#include "quiz/controller.h"
-#include "quiz/source_line.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/style.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -38,7 +38,7 @@ bool last_level(const World& world) {
 }
 }  // namespace
 
-void o_table::on_draw(World& world, Canvas& canvas) {
+void QuestionBoard::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
   // Behind the level-complete panel the level has started again: its first question waits.
@@ -62,7 +62,7 @@ void o_table::on_draw(World& world, Canvas& canvas) {
   }
 }
 
-void o_time::on_draw(World& world, Canvas& canvas) {
+void ClockDisplay::on_draw(World& world, Canvas& canvas) {
   if (global(world).time_del != 0) return;
   QuizController* sys = quiz_controller(world);
   if (!sys) return;
@@ -85,10 +85,6 @@ bool press_would_reach(const World& world, const Element& e) {
       floor = o->layer;
   }
   return e.layer >= floor;
-}
-
-bool question_settled(const World& world) {
-  return world.exists("o_truefalse") || world.exists("o_table3") || world.exists("o_table8");
 }
 
 void AnswerButton::on_key(World& world, int key) {
@@ -168,20 +164,20 @@ void Verdict::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("source", &Verdict::source));
 }
 
-void o_true::on_create(World& world) {
+void RightVerdict::on_create(World& world) {
   world.play_sound("right");
   picture = "s_true";
   Verdict::on_create(world);
 }
 
-void o_false::on_create(World& world) {
+void WrongVerdict::on_create(World& world) {
   world.play_sound("wrong");
   picture = "s_false";
   Verdict::on_create(world);
   if (QuizController* sys = quiz_controller(world)) sys->net += 1;
 }
 
-void o_dalee::on_create(World& world) {
+void NextButton::on_create(World& world) {
   picture = "s_dalee";
   VerdictPlaces p = quiz_controller(world) ? quiz_controller(world)->verdict_places() : VerdictPlaces{};
   x = p.next_x;
@@ -189,12 +185,12 @@ void o_dalee::on_create(World& world) {
   layer = 41;
 }
 
-void o_dalee::on_key(World& world, int key) {
+void NextButton::on_key(World& world, int key) {
   if (key != keys::kEnter || world.exists("o_table3") || world.exists("o_table8")) return;
   if (press_would_reach(world, *this)) on_click(world);
 }
 
-void o_dalee::on_click(World& world) {
+void NextButton::on_click(World& world) {
   world.play_sound("tap");
   if (world.exists("o_true"))
     world.remove_all("o_true");
@@ -204,12 +200,12 @@ void o_dalee::on_click(World& world) {
   world.remove(this);
 }
 
-void o_dalee::on_draw(World& world, Canvas& canvas) {
+void NextButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kPaper);
 }
 
-void o_table3::on_create(World& world) {
+void LevelCompletePanel::on_create(World& world) {
   world.play_sound("complete");
   picture = "s_table3";
   x = kCentreX;
@@ -218,15 +214,15 @@ void o_table3::on_create(World& world) {
   modal = Modal::Screen;  // the level is over: nothing below answers any more
 }
 
-void o_table3::on_step(World& world) {
+void LevelCompletePanel::on_step(World& world) {
   if (world.screen() == "r_choose2") world.remove(this);
 }
 
-void o_table3::on_key(World& world, int key) {
+void LevelCompletePanel::on_key(World& world, int key) {
   if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
 }
 
-void o_table3::on_click(World& world) {
+void LevelCompletePanel::on_click(World& world) {
   world.remove(this);
   if (QuizController* sys = quiz_controller(world)) {
     global(world).money += sys->money_click;
@@ -235,7 +231,7 @@ void o_table3::on_click(World& world) {
   }
 }
 
-void o_table3::on_draw(World& world, Canvas& canvas) {
+void LevelCompletePanel::on_draw(World& world, Canvas& canvas) {
   dim_the_level(canvas);
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
@@ -252,7 +248,7 @@ void o_table3::on_draw(World& world, Canvas& canvas) {
   draw_tap_hint(canvas, x, y + 112);
 }
 
-void o_table8::on_create(World& world) {
+void GameOverPanel::on_create(World& world) {
   world.play_sound("gameover");
   picture = "s_table8";
   x = kCentreX;
@@ -261,17 +257,17 @@ void o_table8::on_create(World& world) {
   modal = Modal::Area;  // a tap on the panel answers nothing below it
 }
 
-void o_table8::on_draw(World&, Canvas& canvas) {
+void GameOverPanel::on_draw(World&, Canvas& canvas) {
   dim_the_level(canvas);
   draw_self(canvas);
   draw_tap_hint(canvas, x - 120, y + 118);  // left of the broken quill
 }
 
-void o_table8::on_key(World& world, int key) {
+void GameOverPanel::on_key(World& world, int key) {
   if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
 }
 
-void o_table8::on_click(World& world) {
+void GameOverPanel::on_click(World& world) {
   if (QuizController* sys = quiz_controller(world)) sys->restart_after_game_over(world);
   world.remove_all("o_false");
   world.remove_all("o_dalee");
@@ -279,7 +275,7 @@ void o_table8::on_click(World& world) {
   world.remove(this);
 }
 
-void o_timeout::on_create(World& world) {
+void TimeoutNote::on_create(World& world) {
   VerdictPlaces p = quiz_controller(world) ? quiz_controller(world)->verdict_places() : VerdictPlaces{};
   place = p.note;
   x = place.x;
@@ -289,36 +285,36 @@ void o_timeout::on_create(World& world) {
   set_timer(2.0);
 }
 
-void o_timeout::on_timer(World& world) { world.remove(this); }
+void TimeoutNote::on_timer(World& world) { world.remove(this); }
 
-void o_timeout::on_click(World& world) {
+void TimeoutNote::on_click(World& world) {
   world.play_sound("tap");
   world.remove(this);
 }
 
-void o_timeout::on_key(World& world, int key) {
+void TimeoutNote::on_key(World& world, int key) {
   if (key == keys::kEnter && press_would_reach(world, *this)) on_click(world);
 }
 
-void o_timeout::on_step(World& world) {
+void TimeoutNote::on_step(World& world) {
   if (question_settled(world)) world.remove(this);
 }
 
-bool o_timeout::area(const PictureCatalog&, Rect& out) const {
+bool TimeoutNote::area(const PictureCatalog&, Rect& out) const {
   out = shown;
   return shown.right > shown.left;
 }
 
-void o_timeout::on_draw(World& world, Canvas& canvas) {
+void TimeoutNote::on_draw(World& world, Canvas& canvas) {
   shown = draw_source_card(world, canvas, {source, "Время вышло:", name}, place, alpha);
 }
 
-void o_timeout::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("name", &o_timeout::name));
-  f.push_back(field<Element>("source", &o_timeout::source));
+void TimeoutNote::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("name", &TimeoutNote::name));
+  f.push_back(field<Element>("source", &TimeoutNote::source));
 }
 
-void o_gameover::on_create(World& world) {
+void GameOverReset::on_create(World& world) {
   if (QuizController* sys = quiz_controller(world)) sys->game_over = sys->otvet = 0;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "quiz/source_line.h"
+#include "common/source_line.h"
 #include "runtime/element.h"
 
 namespace lq {
@@ -11,13 +11,13 @@ namespace lq {
 struct QuizController;
 
 // The question board: the controller's question, left-aligned.
-struct o_table : Element {
+struct QuestionBoard : Element {
   void on_create(World&) override { picture = "s_board"; }
   void on_draw(World& world, Canvas& canvas) override;
 };
 
 // The seconds left, while the time limit is in force.
-struct o_time : Element {
+struct ClockDisplay : Element {
   void on_create(World&) override { picture = "s_clock"; }
   void on_draw(World& world, Canvas& canvas) override;
 };
@@ -52,18 +52,18 @@ struct Verdict : Element {
   void own_fields(ElementFields& f) const override;
 };
 
-struct o_true : Verdict {
+struct RightVerdict : Verdict {
   void on_create(World& world) override;
 };
 
 // The wrong verdict counts the error when it appears.
-struct o_false : Verdict {
+struct WrongVerdict : Verdict {
   void on_create(World& world) override;
 };
 
 // The next button; Enter goes on as a tap would, unless a panel that ends the level is up
 // (Enter is the panel's then).
-struct o_dalee : Element {
+struct NextButton : Element {
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
@@ -74,7 +74,7 @@ struct o_dalee : Element {
 // the next question's board (or face) for two seconds, while that question's clock holds.
 // The answers below stay free. A tap on it or Enter takes it away sooner; an answer or a
 // panel that ends the level takes it away at once.
-struct o_timeout : Element {
+struct TimeoutNote : Element {
   std::string name, source;
   CardPlace place;  // x and y are its middle and its bottom edge
   Rect shown;       // where it was last drawn: the part of the room it takes taps from
@@ -92,12 +92,8 @@ struct o_timeout : Element {
 // frame's own rule for presses): a key that stands for a tap acts only where the tap would.
 bool press_would_reach(const World& world, const Element& e);
 
-// A verdict, or a panel that ends the level, is showing: the question is settled, the
-// clock and the hints rest.
-bool question_settled(const World& world);
-
 // Level complete: announces the opened level and the coins; a click (or Enter) credits them.
-struct o_table3 : Element {
+struct LevelCompletePanel : Element {
   void on_create(World&) override;
   void on_step(World& world) override;
   void on_click(World& world) override;
@@ -106,14 +102,14 @@ struct o_table3 : Element {
 };
 
 // Game over: a click (or Enter) resets the level's controller and leaves for the mode choice.
-struct o_table8 : Element {
+struct GameOverPanel : Element {
   void on_create(World&) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-struct o_gameover : Element {
+struct GameOverReset : Element {
   void on_create(World& world) override;
 };
 

@@ -2,27 +2,27 @@
 
 #include "achievements/awards.h"
 #include "achievements/triggers.h"
+#include "common/global_state.h"
+#include "common/source_line.h"
 #include "content/poem_bank.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "quiz/panels.h"
-#include "quiz/source_line.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 
-void o_sys::on_step(World& world) {
+void PoemController::on_step(World& world) {
   check_quiz_achievements(world, *this);
   step_lives(world);
   debug_skip(world);
   select_question(world);
 }
 
-void o_sys::on_draw(World& world, Canvas& canvas) { draw_game_over_texts(world, *this, canvas); }
+void PoemController::on_draw(World& world, Canvas& canvas) { draw_game_over_texts(world, *this, canvas); }
 
 // The quick answer is the poem mode's own award.
-void o_sys::on_right_answer(World& world) {
+void PoemController::on_right_answer(World& world) {
   GlobalState& g = global(world);
   if (time > 15 && g.dt == 0) {
     award_achievement(world, "dt", 50, 129);
@@ -31,18 +31,18 @@ void o_sys::on_right_answer(World& world) {
 }
 
 // In this mode the next question also ends a fifty-fifty still in force.
-void o_sys::next_question(World& world) {
-  if (auto* pod = world.find<o_pod1>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
+void PoemController::next_question(World& world) {
+  if (auto* pod = world.find<FiftyFiftyButton>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
   TimedController::next_question(world);
 }
 
-std::string o_sys::source_line(const World& world) const {
+std::string PoemController::source_line(const World& world) const {
   const PoemLevel* level = poem_level_for_screen(world.screen());
   if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
   return poem_source(level->items[size_t(otvet)]);
 }
 
-void o_sys::select_question(World& world) {
+void PoemController::select_question(World& world) {
   const PoemLevel* level = poem_level_for_screen(world.screen());
   if (!level) return;
   lvl_next = level->lvl_next;
@@ -53,7 +53,7 @@ void o_sys::select_question(World& world) {
   }
   if (otvet < 0) return;
   const PoemItem& item = level->items[otvet];
-  auto* pod = world.find<o_pod1>("o_pod1");
+  auto* pod = world.find<FiftyFiftyButton>("o_pod1");
   bool fifty = pod && pod->tr != 0;
   vopros = item.text;
   std::string* vars[] = {&var1, &var2, &var3, &var4};
@@ -64,7 +64,7 @@ void o_sys::select_question(World& world) {
   true_text = item.choices[item.correct - 1];
 }
 
-void o_sys::complete_level(World& world, int level) {
+void PoemController::complete_level(World& world, int level) {
   GlobalState& g = global(world);
   // Level 1 pays one more answer's worth on top.
   if (level == 1) money_click += g.money_curr;

@@ -4,7 +4,7 @@
 
 namespace lq {
 
-struct o_sys : TimedController {
+struct PoemController : TimedController {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   const char* grid_screen() const override { return "r_rejim3"; }

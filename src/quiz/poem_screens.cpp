@@ -1,13 +1,13 @@
 // The poem levels' screens.
 #include <string>
 
+#include "common/adverts.h"
+#include "common/ui.h"
 #include "levels/level_buttons.h"
 #include "quiz/level_header.h"
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -33,7 +33,7 @@ void poem_level(World& w, int level) {
   // line for the verdict's seal.
   text(w, "o_heading", 82, 103, "Кто автор этих строк?", "f_card", colors::kInk)->centred = 0;
   text(w, "o_title", 512, 103, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
-  auto* progress = w.create<o_progress>("o_progress", 790, 119);
+  auto* progress = w.create<QuestionProgress>("o_progress", 790, 119);
   progress->right = 1;
   hide_adverts(w);
 }

@@ -4,14 +4,14 @@
 
 #include "achievements/awards.h"
 #include "achievements/triggers.h"
+#include "common/global_state.h"
+#include "common/source_line.h"
 #include "content/portrait_bank.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "quiz/panels.h"
-#include "quiz/source_line.h"
 #include "runtime/pictures.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int kOvershootBound = 5;
 }  // namespace
 
-void o_sys3::on_step(World& world) {
+void PortraitController::on_step(World& world) {
   check_quiz_achievements(world, *this);
   overshoot_guard(world);
   bool panel_before = world.exists("o_table8");
@@ -37,51 +37,51 @@ void o_sys3::on_step(World& world) {
 
 // A level can be run past its end in one frame (the next button and Space together), so
 // the completion never saw its index: the level still ends, though without bonus or unlock.
-void o_sys3::overshoot_guard(World& world) {
+void PortraitController::overshoot_guard(World& world) {
   if (otvet > kOvershootBound && world.screen() != "r_choose" && !world.exists("o_table3"))
     world.create("o_table3");
 }
 
 // The game-over panel, once up, starts the error count afresh. The last error's feather
 // goes first, even when that error was a time-out found after the feathers' turn.
-void o_sys3::restart_error_count(World& world) {
+void PortraitController::restart_error_count(World& world) {
   remove_feather_for_errors(world, net);
   net = 0;
 }
 
-void o_sys3::on_draw(World& world, Canvas& canvas) {
+void PortraitController::on_draw(World& world, Canvas& canvas) {
   if (game_over == 1 && !world.exists("o_table8")) otvet = 0;
   draw_game_over_texts(world, *this, canvas);
 }
 
 // In this mode only a right answer ends the fifty-fifty: after a wrong one the next face
 // still comes with two names struck out.
-void o_sys3::on_right_answer(World& world) {
-  if (auto* pod = world.find<o_pod1>("o_pod1")) pod->tr = 0;
+void PortraitController::on_right_answer(World& world) {
+  if (auto* pod = world.find<FiftyFiftyButton>("o_pod1")) pod->tr = 0;
 }
 
-void o_sys3::next_question(World& world) {
+void PortraitController::next_question(World& world) {
   world.remove_all("o_por");
   TimedController::next_question(world);
 }
 
-void o_sys3::restart_after_game_over(World& world) {
+void PortraitController::restart_after_game_over(World& world) {
   TimedController::restart_after_game_over(world);
   world.remove_all("o_por");
 }
 
-std::string o_sys3::source_line(const World& world) const {
+std::string PortraitController::source_line(const World& world) const {
   const PortraitLevel* level = portrait_level_for_screen(world.screen());
   if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
   const PortraitKind* writer = portrait_kind(level->items[size_t(otvet)].portrait);
   return writer ? portrait_source(*writer) : "";
 }
 
-VerdictPlaces o_sys3::verdict_places() const { return kPortraitVerdict; }
+VerdictPlaces PortraitController::verdict_places() const { return kPortraitVerdict; }
 
-void o_sys3::bank_step(World& world, const PortraitLevel& level) {
+void PortraitController::bank_step(World& world, const PortraitLevel& level) {
   lvl_next = level.lvl_next;
-  auto* pod = world.find<o_pod1>("o_pod1");
+  auto* pod = world.find<FiftyFiftyButton>("o_pod1");
   bool fifty = pod && pod->tr != 0;
   int count = int(level.items.size());
   if (otvet == count) {
@@ -101,7 +101,7 @@ void o_sys3::bank_step(World& world, const PortraitLevel& level) {
 
 // Runs in every frame the index stands at the end: the panel and its bonus come once, the
 // awards pay once (their flags stay set), the unlock is simply set again.
-void o_sys3::complete_level(World& world, const PortraitLevel& level) {
+void PortraitController::complete_level(World& world, const PortraitLevel& level) {
   GlobalState& g = global(world);
   if (level.level == 5 && g.talmin == 0) {
     award_achievement(world, "talmin", 125, 125);
@@ -120,7 +120,7 @@ void o_sys3::complete_level(World& world, const PortraitLevel& level) {
   game_over = 0;
 }
 
-void o_por::on_create(World& world) {
+void PortraitPicture::on_create(World& world) {
   if (writer) picture = writer->picture;
   layer = 5;  // above the page, below the verdicts and panels
   // Drawn to the portrait frame whatever the picture's own size; a picture not there

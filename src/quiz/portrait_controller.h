@@ -9,7 +9,7 @@ namespace lq {
 struct PortraitKind;
 struct PortraitLevel;
 
-struct o_sys3 : TimedController {
+struct PortraitController : TimedController {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   const char* grid_screen() const override { return "r_prejim2"; }
@@ -36,7 +36,7 @@ constexpr double kPortraitMaxWidth = 420, kPortraitMaxHeight = 262;
 constexpr VerdictPlaces kPortraitVerdict{318, 200, 0.5, {812, 238, 330, 0}, 800, 288, {812, 338, 330, 0}};
 
 // One writer's portrait, shown at the portrait place; a member of the o_por family.
-struct o_por : Element {
+struct PortraitPicture : Element {
   const PortraitKind* writer = nullptr;
   void on_create(World& world) override;
 };

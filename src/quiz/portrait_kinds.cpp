@@ -10,12 +10,12 @@
 namespace lq {
 
 void register_portrait_kinds(Registry& registry) {
-  registry.add<o_sys3>("o_sys3");
+  registry.add<PortraitController>("o_sys3");
   for (const PortraitKind& writer : portrait_kinds())
     registry.add_kind(
         writer.kind,
         [&writer] {
-          auto e = std::make_unique<o_por>();
+          auto e = std::make_unique<PortraitPicture>();
           e->writer = &writer;
           return e;
         },

@@ -1,14 +1,14 @@
 // The portrait levels' screens: the face where the poem board stands, four names below.
 #include <string>
 
+#include "common/adverts.h"
+#include "common/ui.h"
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
 #include "quiz/level_header.h"
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
 
 namespace lq {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/global_state.h"
+#include "common/settings.h"
 #include "quiz/panels.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
 
 namespace lq {
 
@@ -49,7 +49,7 @@ bool TimedController::step_lives(World& world) {
   // The note says which name it was; a level lost says enough on its own panel.
   if (timed_out && !world.exists("o_table8")) {
     world.remove_all("o_timeout");
-    if (auto* note = world.create<o_timeout>("o_timeout")) {
+    if (auto* note = world.create<TimeoutNote>("o_timeout")) {
       note->name = name;
       note->source = source;
     }

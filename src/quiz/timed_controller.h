@@ -1,7 +1,7 @@
 // The two multiple-choice modes (poems, portraits): a clock a question, lives as feathers,
 // a time-out or a wrong answer costs one, the last one ends the level.
 #pragma once
-#include "quiz/controller.h"
+#include "common/quiz_controller.h"
 
 namespace lq {
 

@@ -1,16 +1,16 @@
 #include "quiz/typed_controller.h"
 
 #include "achievements/triggers.h"
+#include "common/global_state.h"
+#include "common/settings.h"
+#include "common/source_line.h"
+#include "common/style.h"
+#include "common/ui.h"
 #include "content/typed_bank.h"
 #include "levels/level_buttons.h"
-#include "quiz/source_line.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
-#include "shell/style.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -18,28 +18,28 @@ using namespace typed_layout;
 
 // Space, a debug key: the question counts as answered and the next one comes, no coins.
 // Taken with the keys, so the next question is the one selected in this same frame.
-void o_sys2::on_key(World& world, int key) {
+void TypedController::on_key(World& world, int key) {
   if (key != keys::kSpace || !settings(world).debug_keys) return;
   otvet += 1;
   global(world).otvet_all += 1;
 }
 
-void o_sys2::on_step(World& world) {
+void TypedController::on_step(World& world) {
   check_quiz_achievements(world, *this);
   select_question(world);
 }
 
-void o_sys2::own_fields(ElementFields& f) const {
+void TypedController::own_fields(ElementFields& f) const {
   QuizController::own_fields(f);
-  f.push_back(field<Element>("true_text2", &o_sys2::true_text2));
+  f.push_back(field<Element>("true_text2", &TypedController::true_text2));
 }
 
 // No clock here: the next question is just the next index.
-void o_sys2::next_question(World&) { otvet += 1; }
+void TypedController::next_question(World&) { otvet += 1; }
 
 // A skip while the right verdict still shows moves past that verdict, as its next button
 // would: otherwise the button, pressed afterwards, would pass a question over unseen.
-void o_sys2::skip_question(World& world) {
+void TypedController::skip_question(World& world) {
   if (world.exists("o_true")) {
     world.remove_all("o_true");
     world.remove_all("o_dalee3");
@@ -47,7 +47,7 @@ void o_sys2::skip_question(World& world) {
   otvet += 1;
 }
 
-std::string o_sys2::source_line(const World& world) const {
+std::string TypedController::source_line(const World& world) const {
   const TypedLevel* level = typed_level_for_screen(world.screen());
   if (!level || otvet < 0 || otvet >= int(level->items.size())) return "";
   const char* note = level->items[size_t(otvet)].note;
@@ -57,7 +57,7 @@ std::string o_sys2::source_line(const World& world) const {
 // The verdict stands on the word's line, which it empties: the seal at the line's left end,
 // the note beside it (two lines at most, over the foot of the board), the next button at
 // the right end. The keys stay in view.
-VerdictPlaces o_sys2::verdict_places() const {
+VerdictPlaces TypedController::verdict_places() const {
   VerdictPlaces p;
   p.seal_x = 196;
   p.seal_y = kWordY;
@@ -68,7 +68,7 @@ VerdictPlaces o_sys2::verdict_places() const {
   return p;
 }
 
-void o_sys2::select_question(World& world) {
+void TypedController::select_question(World& world) {
   const TypedLevel* level = typed_level_for_screen(world.screen());
   if (!level) return;
   lvl_next = level->lvl_next;
@@ -86,7 +86,7 @@ void o_sys2::select_question(World& world) {
 
 // The panel comes once, with one more answer's worth on top; the next level opens (the
 // last level opens nothing) and the level starts again behind the panel.
-void o_sys2::complete_level(World& world, int level) {
+void TypedController::complete_level(World& world, int level) {
   if (!world.exists("o_table3")) {
     world.create("o_table3");
     money_click += global(world).money_curr;
@@ -96,13 +96,13 @@ void o_sys2::complete_level(World& world, int level) {
   otvet = 0;
 }
 
-o_sys2* typed_controller(const World& world) { return world.find_first<o_sys2>(); }
+TypedController* typed_controller(const World& world) { return world.find_first<TypedController>(); }
 
-bool is_accepted_answer(const o_sys2& sys, const std::string& answer) {
+bool is_accepted_answer(const TypedController& sys, const std::string& answer) {
   return !answer.empty() && (answer == sys.true_text || answer == sys.true_text2);
 }
 
-void credit_right_answer(World& world, o_sys2& sys) {
+void credit_right_answer(World& world, TypedController& sys) {
   GlobalState& g = global(world);
   g.otvet_all += 1;
   sys.money_click += g.money_curr;
@@ -110,16 +110,16 @@ void credit_right_answer(World& world, o_sys2& sys) {
 
 bool typed_answer_closed(const World& world) { return world.exists("o_true") || world.exists("o_table3"); }
 
-void o_table2::on_create(World&) {
+void TypedQuestionBoard::on_create(World&) {
   picture = "s_board";
   scale_x = scale_y = kBoardScale;
 }
 
 // The question's leading line breaks are part of its text; the block is placed so that the
 // lines that hold words sit in the middle of the board.
-void o_table2::on_draw(World& world, Canvas& canvas) {
+void TypedQuestionBoard::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  o_sys2* sys = typed_controller(world);
+  TypedController* sys = typed_controller(world);
   // Behind the level-complete panel the level has started again: its first question waits.
   if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
   const std::string& q = sys->vopros;
@@ -138,29 +138,29 @@ void o_table2::on_draw(World& world, Canvas& canvas) {
   canvas.text("font0", x, y - shown / 2 - leading * h, q, Align::Center, colors::kInk, alpha);
 }
 
-void o_answer_note::on_create(World& world) {
+void AnswerNote::on_create(World& world) {
   picture = "s_true";
   Verdict::on_create(world);
   set_timer(4.0);
 }
 
-void o_answer_note::on_timer(World& world) { world.remove(this); }
+void AnswerNote::on_timer(World& world) { world.remove(this); }
 
-void o_answer_note::on_step(World& world) {
-  o_sys2* sys = typed_controller(world);
-  auto* word = world.find<o_word>("o_word");
+void AnswerNote::on_step(World& world) {
+  TypedController* sys = typed_controller(world);
+  auto* word = world.find<SpelledWord>("o_word");
   bool moved_on = !sys || sys->otvet != question || (word && !word->word.empty());
   if (moved_on || world.exists("o_replay") || world.exists("o_paper") || world.exists("o_table3") ||
       world.exists("o_truefalse"))
     world.remove(this);
 }
 
-void o_answer_note::own_fields(ElementFields& f) const {
+void AnswerNote::own_fields(ElementFields& f) const {
   Verdict::own_fields(f);
-  f.push_back(field<Element>("question", &o_answer_note::question));
+  f.push_back(field<Element>("question", &AnswerNote::question));
 }
 
-void o_dalee3::on_create(World&) {
+void WordNextButton::on_create(World&) {
   picture = "s_dalee";
   x = kNextX;
   y = kWordY;

@@ -4,12 +4,12 @@
 #pragma once
 #include <string>
 
-#include "quiz/controller.h"
+#include "common/quiz_controller.h"
 #include "quiz/panels.h"
 
 namespace lq {
 
-struct o_sys2 : QuizController {
+struct TypedController : QuizController {
   std::string true_text2;  // the second accepted answer
 
   void on_key(World& world, int key) override;
@@ -29,15 +29,15 @@ struct o_sys2 : QuizController {
 };
 
 // The typed-answer controller of the current screen, or null.
-o_sys2* typed_controller(const World& world);
+TypedController* typed_controller(const World& world);
 
 // The answer test both inputs use: exactly one of the two accepted answers, character for
 // character, case and "ё" included. Nothing empty is ever right, so a screen with nothing
 // published accepts nothing.
-bool is_accepted_answer(const o_sys2& sys, const std::string& answer);
+bool is_accepted_answer(const TypedController& sys, const std::string& answer);
 
 // A right answer from either input: one more answered question and its coins.
-void credit_right_answer(World& world, o_sys2& sys);
+void credit_right_answer(World& world, TypedController& sys);
 
 // While the right verdict shows, the question is answered: neither input takes another
 // answer (it would pay twice and leave a second next button behind). Nor does anything
@@ -45,7 +45,7 @@ void credit_right_answer(World& world, o_sys2& sys);
 bool typed_answer_closed(const World& world);
 
 // The question board: the question, each line centred.
-struct o_table2 : Element {
+struct TypedQuestionBoard : Element {
   void on_create(World&) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
@@ -53,7 +53,7 @@ struct o_table2 : Element {
 // The next button after a right answer on the letter keys: the multiple-choice next
 // button, standing beside the word. Enter is the field's here: the field, not the button,
 // goes on by it (otherwise the same Enter would go on and then submit the field).
-struct o_dalee3 : o_dalee {
+struct WordNextButton : NextButton {
   void on_create(World&) override;
   void on_key(World&, int) override {}
 };
@@ -61,7 +61,7 @@ struct o_dalee3 : o_dalee {
 // A right answer by the field moves straight on, with no verdict to stand under: its note
 // comes for a few seconds with the right seal beside it, over the word's line, and goes
 // sooner once the player is on to something else.
-struct o_answer_note : Verdict {
+struct AnswerNote : Verdict {
   int question = 0;  // the question it was shown for: the one after the answered one
   void on_create(World& world) override;
   void on_timer(World& world) override;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
 #include "quiz/typed_text.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -33,14 +33,14 @@ bool is_control(char32_t c) { return c < 0x20 || c == 0x7f; }
 
 // On a phone nothing raises the system keyboard for the field: the game's own keys are
 // there. On the desktop the field takes the physical keyboard's text while it stands.
-void o_input::on_create(World& world) {
+void TextField::on_create(World& world) {
   width = kFieldWidth;
   height = kFieldHeight;
   layer = 5;
   wants_text = !world.display().is_android();
 }
 
-void o_input::on_step(World& world) {
+void TextField::on_step(World& world) {
   yes = world.exists("o_replay") ? 0 : 1;
   // Blocked: the buffer keeps collecting, and is applied on the first free frame.
   if (yes == 0) return;
@@ -59,7 +59,7 @@ void o_input::on_step(World& world) {
 }
 
 // Both arrows, or none: the caret stays, and the next press moves it at once.
-void o_input::move_caret_by_held_arrows(World& world) {
+void TextField::move_caret_by_held_arrows(World& world) {
   caret_move = std::max(0, caret_move - 1);
   bool left = world.key_held(keys::kLeft), right = world.key_held(keys::kRight);
   if (left == right) {
@@ -76,7 +76,7 @@ void o_input::move_caret_by_held_arrows(World& world) {
 
 // The fill characters missing from the front of the buffer are the Backspaces; what
 // follows the fill is what was typed, less what Backspace took back inside the buffer.
-void o_input::take_typed_text(World& world) {
+void TextField::take_typed_text(World& world) {
   const std::string& buffer = world.typed_text;
   if (buffer.empty() || buffer == filltext) return;
   std::u32string b = chars_of(buffer), fill = chars_of(filltext), fc = chars_of(fillchar);
@@ -98,7 +98,7 @@ void o_input::take_typed_text(World& world) {
   text = utf8_of(chars);
 }
 
-void o_input::on_draw(World& world, Canvas& canvas) {
+void TextField::on_draw(World& world, Canvas& canvas) {
   TextMetrics& m = world.metrics();
   // A slot cut into the page: light inside, a sepia rule, the shade of its upper edge.
   canvas.rect(x, y, width, height, kPaperLight, alpha);
@@ -140,13 +140,13 @@ void o_input::on_draw(World& world, Canvas& canvas) {
 // and the text stays for mending. Enter is this field's key on a typed level: over the
 // overlay it takes the overlay away, as a tap would, and over the right verdict of the
 // letter keys it goes on, as the next button would.
-void o_input::submit(World& world) {
+void TextField::submit(World& world) {
   if (!world.key_pressed(keys::kEnter)) return;
   if (yes != 1) {
     world.remove_all("o_replay");
     return;
   }
-  o_sys2* sys = typed_controller(world);
+  TypedController* sys = typed_controller(world);
   if (!sys) return;
   if (auto* next = world.find("o_dalee3"); next && world.exists("o_true")) {
     next->on_click(world);
@@ -157,7 +157,7 @@ void o_input::submit(World& world) {
     world.create("o_replay");
     return;
   }
-  if (auto* note = world.create<o_answer_note>("o_answer_note")) note->question = sys->otvet + 1;
+  if (auto* note = world.create<AnswerNote>("o_answer_note")) note->question = sys->otvet + 1;
   sys->otvet += 1;
   credit_right_answer(world, *sys);
   world.play_sound("right");  // no verdict shows on this path: the sound is the verdict
@@ -165,19 +165,19 @@ void o_input::submit(World& world) {
   caret = shift = 0;
 }
 
-void o_input::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("text", &o_input::text));
-  f.push_back(field<Element>("caret", &o_input::caret));
-  f.push_back(field<Element>("caret_move", &o_input::caret_move));
-  f.push_back(field<Element>("caret_move_rate", &o_input::caret_move_rate));
-  f.push_back(field<Element>("fillchar", &o_input::fillchar));
-  f.push_back(field<Element>("filltext", &o_input::filltext));
-  f.push_back(field<Element>("yes", &o_input::yes));
-  f.push_back(field<Element>("shift", &o_input::shift));
+void TextField::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("text", &TextField::text));
+  f.push_back(field<Element>("caret", &TextField::caret));
+  f.push_back(field<Element>("caret_move", &TextField::caret_move));
+  f.push_back(field<Element>("caret_move_rate", &TextField::caret_move_rate));
+  f.push_back(field<Element>("fillchar", &TextField::fillchar));
+  f.push_back(field<Element>("filltext", &TextField::filltext));
+  f.push_back(field<Element>("yes", &TextField::yes));
+  f.push_back(field<Element>("shift", &TextField::shift));
 }
 
 // Line i stands i + 1 lines above the element, fainter the higher it stands.
-void o_log::on_draw(World& world, Canvas& canvas) {
+void FieldPrompt::on_draw(World& world, Canvas& canvas) {
   double line_h = world.metrics().line_height(kFont), offset = 0;
   int lines = std::min(length, int(text.size()));
   for (int i = 0; i < lines; ++i) {
@@ -188,17 +188,17 @@ void o_log::on_draw(World& world, Canvas& canvas) {
 }
 
 // The lines read and set by name as one text, "#" between them.
-void o_log::own_fields(ElementFields& f) const {
+void FieldPrompt::own_fields(ElementFields& f) const {
   f.push_back({"text",
                [](const Element& e) {
                  std::string joined;
-                 const auto& lines = static_cast<const o_log&>(e).text;
+                 const auto& lines = static_cast<const FieldPrompt&>(e).text;
                  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "#" : "") + lines[i];
                  return Value(joined);
                },
                [](Element& e, const Value& v) {
                  if (is_number(v)) return false;
-                 auto& lines = static_cast<o_log&>(e).text;
+                 auto& lines = static_cast<FieldPrompt&>(e).text;
                  lines.clear();
                  std::string s = std::get<std::string>(v);
                  size_t start = 0;
@@ -207,8 +207,8 @@ void o_log::own_fields(ElementFields& f) const {
                  lines.push_back(s.substr(start));
                  return true;
                }});
-  f.push_back(field<Element>("length", &o_log::length));
-  f.push_back(field<Element>("maxlength", &o_log::maxlength));
+  f.push_back(field<Element>("length", &FieldPrompt::length));
+  f.push_back(field<Element>("maxlength", &FieldPrompt::maxlength));
 }
 
 }  // namespace lq

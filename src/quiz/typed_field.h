@@ -13,7 +13,7 @@
 
 namespace lq {
 
-struct o_input : Element {
+struct TextField : Element {
   std::string text;    // what is typed; what is submitted
   int caret = 0;       // characters of `text` before the caret
   int caret_move = 0;  // frames before a held arrow moves the caret again
@@ -37,7 +37,7 @@ struct o_input : Element {
 };
 
 // The prompt above the field: its lines, each one higher and fainter; one line here.
-struct o_log : Element {
+struct FieldPrompt : Element {
   std::vector<std::string> text{"Введите правильный ответ..."};
   int length = 1;      // lines drawn
   int maxlength = 20;  // lines it holds

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
 #include "quiz/typed_text.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -78,14 +78,14 @@ Rect letter_rect(std::string_view letter, int page) {
 // ---- the word ------------------------------------------------------------------------
 
 // The word starts again from nothing while the wrong-answer overlay shows.
-void o_word::on_step(World& world) {
+void SpelledWord::on_step(World& world) {
   symbol = char_count(word);
   if (world.exists("o_replay")) word.clear();
 }
 
 // Large, on a ruled line; a word too long for the line shows its end, where the player
 // is spelling.
-void o_word::on_draw(World& world, Canvas& canvas) {
+void SpelledWord::on_draw(World& world, Canvas& canvas) {
   constexpr const char* kFont = "f_pod";
   TextMetrics& m = world.metrics();
   double h = m.line_height(kFont);
@@ -102,10 +102,10 @@ void o_word::on_draw(World& world, Canvas& canvas) {
   canvas.text(kFont, x, y - h / 2, shown, Align::Center, colors::kInk, alpha);
 }
 
-void o_word::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("word", &o_word::word));
-  f.push_back(field<Element>("symbol", &o_word::symbol));
-  f.push_back(field<Element>("keyboard", &o_word::keyboard));
+void SpelledWord::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("word", &SpelledWord::word));
+  f.push_back(field<Element>("symbol", &SpelledWord::symbol));
+  f.push_back(field<Element>("keyboard", &SpelledWord::keyboard));
 }
 
 // ---- keys ----------------------------------------------------------------------------
@@ -118,7 +118,7 @@ bool KeyCap::area(const PictureCatalog&, Rect& out) const {
 // Every key follows the page the word's keyboard is on.
 void KeyCap::on_step(World& world) {
   if (lit > 0) --lit;
-  auto* w = world.find<o_word>("o_word");
+  auto* w = world.find<SpelledWord>("o_word");
   place(w ? w->keyboard : 1);
 }
 
@@ -148,7 +148,7 @@ void LetterKey::place(int page) { centre_on(*this, letter_rect(letter, page)); }
 
 void LetterKey::on_click(World& world) {
   if (world.exists("o_replay")) return;
-  auto* w = world.find<o_word>("o_word");
+  auto* w = world.find<SpelledWord>("o_word");
   if (!w) return;
   w->word += letter;
   press();
@@ -159,16 +159,16 @@ void LetterKey::on_draw(World& world, Canvas& canvas) {
   draw_label(world, canvas, letter, "f_dost");
 }
 
-void o_deleted::place(int) { centre_on(*this, key_rect(kDeleteCol, 0, kDeleteCols)); }
+void DeleteKey::place(int) { centre_on(*this, key_rect(kDeleteCol, 0, kDeleteCols)); }
 
 // The last letter goes, also when letters came in the same frame before this press.
-void o_deleted::on_click(World& world) {
-  if (auto* w = world.find<o_word>("o_word")) erase_last_char(w->word);
+void DeleteKey::on_click(World& world) {
+  if (auto* w = world.find<SpelledWord>("o_word")) erase_last_char(w->word);
   press();
 }
 
 // A backspace mark: an arrow-shaped tag pointing left with a cross in it.
-void o_deleted::on_draw(World&, Canvas& canvas) {
+void DeleteKey::on_draw(World&, Canvas& canvas) {
   draw_cap(canvas);
   double cx = x + 3, cy = y, half = 10, body = 13, tip = 10;
   Color c = colors::kPaper;
@@ -183,12 +183,12 @@ void o_deleted::on_draw(World&, Canvas& canvas) {
   canvas.line(m - 5, cy + 5, m + 5, cy - 5, 2, c);
 }
 
-void o_gotovo::place(int) { centre_on(*this, key_rect(kDoneCol, 1, kDoneCols, 2)); }
+void DoneKey::place(int) { centre_on(*this, key_rect(kDoneCol, 1, kDoneCols, 2)); }
 
-void o_gotovo::on_click(World& world) {
+void DoneKey::on_click(World& world) {
   press();
-  o_sys2* sys = typed_controller(world);
-  auto* w = world.find<o_word>("o_word");
+  TypedController* sys = typed_controller(world);
+  auto* w = world.find<SpelledWord>("o_word");
   if (!sys || !w || typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, w->word)) {
     world.create("o_replay");
@@ -202,15 +202,15 @@ void o_gotovo::on_click(World& world) {
   w->word.clear();
 }
 
-void o_gotovo::on_draw(World& world, Canvas& canvas) {
+void DoneKey::on_draw(World& world, Canvas& canvas) {
   draw_cap(canvas);
   draw_label(world, canvas, "Готово", "f_shop");
 }
 
-void o_klava_levo::place(int) { centre_on(*this, key_rect(kPageCol, 2, kPageCols)); }
+void PageKey::place(int) { centre_on(*this, key_rect(kPageCol, 2, kPageCols)); }
 
-void o_klava_levo::on_click(World& world) {
-  auto* w = world.find<o_word>("o_word");
+void PageKey::on_click(World& world) {
+  auto* w = world.find<SpelledWord>("o_word");
   if (!w) return;
   if (w->keyboard == 2)
     w->keyboard = 1;
@@ -220,23 +220,23 @@ void o_klava_levo::on_click(World& world) {
 }
 
 // The key names the page it turns to.
-void o_klava_levo::on_draw(World& world, Canvas& canvas) {
+void PageKey::on_draw(World& world, Canvas& canvas) {
   draw_cap(canvas);
-  auto* w = world.find<o_word>("o_word");
+  auto* w = world.find<SpelledWord>("o_word");
   draw_label(world, canvas, w && w->keyboard == 2 ? "ЙЦУ" : "АБВ", "f_shop");
 }
 
 void register_keyboard_kinds(Registry& registry) {
-  registry.add<o_word>("o_word");
+  registry.add<SpelledWord>("o_word");
   for (const auto& key : kLetterKeys)
     registry.add_kind(key.kind, [letter = key.letter] {
       auto k = std::make_unique<LetterKey>();
       k->letter = letter;
       return k;
     });
-  registry.add<o_deleted>("o_deleted");
-  registry.add<o_gotovo>("o_gotovo");
-  registry.add<o_klava_levo>("o_klava_levo");
+  registry.add<DeleteKey>("o_deleted");
+  registry.add<DoneKey>("o_gotovo");
+  registry.add<PageKey>("o_klava_levo");
 }
 
 }  // namespace lq

@@ -13,7 +13,7 @@ namespace lq {
 class Registry;
 
 // The word being spelled.
-struct o_word : Element {
+struct SpelledWord : Element {
   std::string word;
   int symbol = 0;    // the word's length in letters, as of the latest update
   int keyboard = 1;  // the page: 1 typewriter rows, 2 alphabet
@@ -50,21 +50,21 @@ struct LetterKey : KeyCap {
 };
 
 // Takes the last letter off the word.
-struct o_deleted : KeyCap {
+struct DeleteKey : KeyCap {
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
 // Submits the word to the answer test.
-struct o_gotovo : KeyCap {
+struct DoneKey : KeyCap {
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
 // Turns the page: typewriter rows or the alphabet.
-struct o_klava_levo : KeyCap {
+struct PageKey : KeyCap {
   void place(int page) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -9,14 +9,14 @@
 namespace lq {
 
 void register_typed_kinds(Registry& registry) {
-  registry.add<o_sys2>("o_sys2");
-  registry.add<o_table2>("o_table2");
-  registry.add<o_dalee3>("o_dalee3");
-  registry.add<o_answer_note>("o_answer_note");
+  registry.add<TypedController>("o_sys2");
+  registry.add<TypedQuestionBoard>("o_table2");
+  registry.add<WordNextButton>("o_dalee3");
+  registry.add<AnswerNote>("o_answer_note");
   register_keyboard_kinds(registry);
-  registry.add<o_replay>("o_replay");
-  registry.add<o_input>("o_input");
-  registry.add<o_log>("o_log");
+  registry.add<WrongAnswerOverlay>("o_replay");
+  registry.add<TextField>("o_input");
+  registry.add<FieldPrompt>("o_log");
 }
 
 }  // namespace lq

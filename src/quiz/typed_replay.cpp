@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "common/style.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -26,7 +26,7 @@ constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 }  // namespace
 
 // One note of three, held still, at the centre wherever it was created.
-void o_replay::on_create(World& world) {
+void WrongAnswerOverlay::on_create(World& world) {
   world.play_sound("wrong");
   std::uniform_int_distribution<int> pick(0, 2);
   frame = pick(world.random());
@@ -36,14 +36,14 @@ void o_replay::on_create(World& world) {
   modal = Modal::Area;
 }
 
-bool o_replay::area(const PictureCatalog&, Rect& out) const {
+bool WrongAnswerOverlay::area(const PictureCatalog&, Rect& out) const {
   out = {0, 0, double(kRoomWidth), double(kRoomHeight)};
   return true;
 }
 
-void o_replay::on_click(World& world) { world.remove(this); }
+void WrongAnswerOverlay::on_click(World& world) { world.remove(this); }
 
-void o_replay::on_draw(World& world, Canvas& canvas) {
+void WrongAnswerOverlay::on_draw(World& world, Canvas& canvas) {
   const Note& note = kNotes[frame >= 0 && frame < 3 ? frame : 0];
   canvas.rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.22 * alpha);
   double card_x = x, card_y = y;

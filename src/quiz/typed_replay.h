@@ -6,7 +6,7 @@
 
 namespace lq {
 
-struct o_replay : Element {
+struct WrongAnswerOverlay : Element {
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -2,6 +2,8 @@
 // field with its prompt, the two hints of this mode and the way back.
 #include <string>
 
+#include "common/adverts.h"
+#include "common/ui.h"
 #include "levels/level_buttons.h"
 #include "quiz/kinds.h"
 #include "quiz/level_header.h"
@@ -10,8 +12,6 @@
 #include "quiz/typed_layout.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
 
 namespace lq {
 
@@ -31,7 +31,7 @@ void typed_level(World& w, int level) {
   w.create("o_gotovo");
   w.create("o_klava_levo");
   // The prompt's line ends just before the field and stands level with it.
-  auto* log = w.create<o_log>("o_log");
+  auto* log = w.create<FieldPrompt>("o_log");
   const char* font = "font0";
   double prompt = log && !log->text.empty() ? w.metrics().text_width(font, log->text.front()) : 0;
   double left = kCentreX - (prompt + kPromptGap + kFieldWidth) / 2 + prompt + kPromptGap;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/global_state.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 

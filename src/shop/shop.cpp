@@ -1,12 +1,12 @@
 #include "shop/shop.h"
 
 #include "achievements/awards.h"
+#include "common/global_state.h"
+#include "common/style.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "save/profile.h"
 #include "save/shop_file.h"
-#include "shell/global_state.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -71,7 +71,7 @@ void ShopItem::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("price", &ShopItem::price));
 }
 
-void o_table6::on_create(World&) {
+void PurchaseMarker::on_create(World&) {
   picture = "s_table6";
   layer = 5;  // over its card, under the "i" buttons
 }
@@ -126,7 +126,7 @@ void ShopDescriptionButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("text1", &ShopDescriptionButton::text1));
 }
 
-void o_table4::on_create(World&) {
+void ShopDescriptionPopup::on_create(World&) {
   picture = "s_table4";
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 2.0;
@@ -134,9 +134,9 @@ void o_table4::on_create(World&) {
   modal = Modal::Area;  // a tap on it closes it, and opens or buys nothing below
 }
 
-void o_table4::on_click(World& world) { world.remove(this); }
+void ShopDescriptionPopup::on_click(World& world) { world.remove(this); }
 
-void o_table4::on_draw(World& world, Canvas& canvas) {
+void ShopDescriptionPopup::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   // Popups stand one on another at the same place: the top one carries every open text.
   auto popups = world.all("o_table4");
@@ -156,11 +156,11 @@ void o_table4::on_draw(World& world, Canvas& canvas) {
 
 // ---- the balance and the hint -----------------------------------------------------------
 
-void o_table5::on_create(World&) { picture = "s_table5"; }
+void ShopBalance::on_create(World&) { picture = "s_table5"; }
 
-void o_table5::on_step(World& world) { visible = world.screen() == "r_shop" ? 1 : 0; }
+void ShopBalance::on_step(World& world) { visible = world.screen() == "r_shop" ? 1 : 0; }
 
-void o_table5::on_draw(World& world, Canvas& canvas) {
+void ShopBalance::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   canvas.text("f_small", x + 40, y - 30, "Ваши монеты", Align::Center, colors::kSepia, alpha);
   canvas.text("f_shop", x + 40, y, std::to_string(global(world).money), Align::Center, colors::kInk, alpha);
@@ -242,9 +242,9 @@ void register_shop_kinds(Registry& r) {
                   {.pinned = true, .raised = true});
   add_description(r, "o_vnoone", "Полностью убирает время,# отведенное на один вопрос.");
 
-  r.add<o_table6>("o_table6");
-  r.add<o_table4>("o_table4");
-  r.add<o_table5>("o_table5");
+  r.add<PurchaseMarker>("o_table6");
+  r.add<ShopDescriptionPopup>("o_table4");
+  r.add<ShopBalance>("o_table5");
   r.add<ShopHint>("o_shophint");
   r.add<ShopFileKeeper>("o_shopfile");
 }

@@ -27,7 +27,7 @@ struct ShopItem : Element {
 };
 
 // Stands on the card bought in this visit; while it stands the shop sells nothing more.
-struct o_table6 : Element {
+struct PurchaseMarker : Element {
   void on_create(World&) override;
 };
 
@@ -51,14 +51,14 @@ struct ShopDescriptionButton : Element {
 
 // The description popup: at the centre of the screen; the open explanations are written
 // on it. A tap closes it and reaches nothing below.
-struct o_table4 : Element {
+struct ShopDescriptionPopup : Element {
   void on_create(World&) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
 // The coin balance, shown on the shop screen only.
-struct o_table5 : Element {
+struct ShopBalance : Element {
   void on_create(World&) override;
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

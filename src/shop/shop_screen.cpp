@@ -1,9 +1,9 @@
 // The shop screen: two rows of three cards, each with its "i" at the top right corner, the
 // balance and the hint on the right.
+#include "common/adverts.h"
+#include "common/ui.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
 #include "shop/shop.h"
 
 namespace lq {

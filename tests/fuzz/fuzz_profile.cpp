@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/global_state.h"
+#include "common/global_state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/style.h"
 #include "host/script.h"
-#include "shell/style.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

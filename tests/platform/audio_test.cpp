@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/sound_switch.h"
+#include "game/sound_switch.h"
 #include "support.h"
 
 namespace {

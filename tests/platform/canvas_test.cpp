@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include "common/style.h"
 #include "platform/sdl_canvas.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/settings.h"
 #include "platform/window.h"
-#include "shell/settings.h"
 #include "support.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <functional>
 #include <random>
 
+#include "common/global_state.h"
 #include "host/dialog_look.h"
-#include "shell/global_state.h"
 #include "support.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "quiz/controller.h"
+#include "common/global_state.h"
+#include "common/quiz_controller.h"
+#include "common/settings.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
 #include "support.h"
 
 namespace lq::test {

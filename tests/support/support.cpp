@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "build_config.h"
-#include "shell/style.h"
+#include "common/style.h"
 
 namespace lq::test {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "host/host.h"
 #include "runtime/draw_list.h"
 #include "services/services.h"
-#include "shell/game.h"
 
 namespace lq::test {
 

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "shell/global_state.h"
+#include "common/global_state.h"
 #include "support.h"
 
 namespace {

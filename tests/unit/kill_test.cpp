@@ -10,8 +10,8 @@
 #include <random>
 #include <thread>
 
+#include "common/global_state.h"
 #include "runtime/ini.h"
-#include "shell/global_state.h"
 #include "support.h"
 
 namespace {

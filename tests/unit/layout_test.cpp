@@ -22,13 +22,13 @@
 
 #include "achievements/awards.h"
 #include "build_config.h"
+#include "common/global_state.h"
+#include "common/quiz_controller.h"
+#include "common/style.h"
 #include "host/dialog_look.h"
 #include "levels/level_buttons.h"
-#include "quiz/controller.h"
 #include "quiz/level_header.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "common/quiz_controller.h"
+#include "common/source_line.h"
+#include "common/style.h"
 #include "content/poem_bank.h"
 #include "content/portrait_bank.h"
 #include "content/typed_bank.h"
 #include "levels/level_buttons.h"
-#include "quiz/controller.h"
 #include "quiz/panels.h"
-#include "quiz/source_line.h"
 #include "runtime/draw_list.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {

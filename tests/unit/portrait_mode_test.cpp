@@ -29,7 +29,7 @@ TEST(PortraitMode, EveryFaceOfTheBankIsAPortraitKind) {
     auto e = registry().make(k.kind);
     ASSERT_NE(e, nullptr) << k.kind;
     EXPECT_TRUE(e->is("o_por")) << k.kind;
-    auto* face = dynamic_cast<lq::o_por*>(e.get());
+    auto* face = dynamic_cast<lq::PortraitPicture*>(e.get());
     ASSERT_NE(face, nullptr) << k.kind;
     EXPECT_EQ(face->writer, &k) << k.kind << " shows its own writer";
   }

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
+#include "game/system.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
-#include "shell/game.h"
-#include "shell/system.h"
 #include "support.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "common/ui.h"
+#include "game/game.h"
+#include "game/navigation.h"
+#include "game/system.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
-#include "shell/game.h"
-#include "shell/navigation.h"
-#include "shell/system.h"
-#include "shell/ui.h"
 #include "support.h"
 
 namespace {

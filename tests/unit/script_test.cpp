@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "shell/style.h"
+#include "common/style.h"
 #include "support.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "build_config.h"
+#include "common/adverts.h"
+#include "common/style.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {
@@ -158,7 +158,7 @@ class Adverts : public ::testing::Test {
   lq::World& world() { return game_.world(); }
   lq::ServiceLog& log() { return game_.services.log; }
   HouseAdverts& house() { return game_.services.house_adverts; }
-  lq::o_house_ads* banner() { return world().find<lq::o_house_ads>("o_house_ads"); }
+  lq::HouseBanner* banner() { return world().find<lq::HouseBanner>("o_house_ads"); }
   bool in_view() {
     lq::Rect r;
     return banner()->placed(r);

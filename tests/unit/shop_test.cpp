@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/global_state.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 #include "support.h"
 
 namespace {

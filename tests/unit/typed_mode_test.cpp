@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/style.h"
 #include "quiz/typed_field.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_text.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {
@@ -57,7 +57,7 @@ class TypedLevel {
     world().apply_screen_change();
     frame();
   }
-  lq::o_input& field() { return *world().find<lq::o_input>("o_input"); }
+  lq::TextField& field() { return *world().find<lq::TextField>("o_input"); }
   // The text the field drew in the last frame (a character at a time; the prompt beside the
   // field is not in its box), and where its caret stood.
   std::string drawn_text() const {
@@ -89,7 +89,7 @@ TEST(TypedKeyboard, KeysAreBigApartAndOnScreenOnBothPages) {
   game.show("r_input");
   game.frame();
   lq::World& w = game.world();
-  auto* word = w.find<lq::o_word>("o_word");
+  auto* word = w.find<lq::SpelledWord>("o_word");
   ASSERT_NE(word, nullptr);
   const lq::Element* field = w.find("o_input");
   const lq::Element* board = w.find("o_table2");
@@ -132,7 +132,7 @@ class FieldOnLevelOne : public ::testing::Test {
   lq::test::StubDisplay display;
   UnevenMetrics metrics;
   TypedLevel level;
-  lq::o_input& f;
+  lq::TextField& f;
 };
 
 TEST_F(FieldOnLevelOne, LongTextShowsInsideTheBoxWithTheCaretInView) {

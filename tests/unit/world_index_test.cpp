@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/style.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 #include "support.h"
 
 namespace {

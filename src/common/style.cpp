@@ -1,4 +1,4 @@
-#include "shell/style.h"
+#include "common/style.h"
 
 namespace lq {
 

@@ -31,7 +31,7 @@ class SwitchedAudio : public Audio {
 
 // The speaker on the menu: a tap turns the sound on or off, and the profile keeps it at once.
 // Its picture follows the state, whoever changed it.
-struct o_sound : Element {
+struct SpeakerButton : Element {
   void on_create(World& world) override;
   void on_step(World& world) override;
   void on_click(World& world) override;

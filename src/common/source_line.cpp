@@ -1,11 +1,11 @@
-#include "quiz/source_line.h"
+#include "common/source_line.h"
 
 #include <algorithm>
 
+#include "common/style.h"
 #include "content/poem_bank.h"
 #include "content/portrait_bank.h"
 #include "runtime/world.h"
-#include "shell/style.h"
 
 namespace lq {
 

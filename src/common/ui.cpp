@@ -1,7 +1,7 @@
-#include "shell/ui.h"
+#include "common/ui.h"
 
+#include "common/global_state.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 

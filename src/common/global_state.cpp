@@ -1,4 +1,4 @@
-#include "shell/global_state.h"
+#include "common/global_state.h"
 
 #include <string_view>
 

@@ -2,9 +2,9 @@
 // the world (installed into it before the first frame).
 #pragma once
 #include "achievements/awards.h"
+#include "common/global_state.h"
+#include "common/settings.h"
 #include "services/services.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
 
 namespace lq {
 

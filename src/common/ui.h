@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
+#include "common/style.h"
 #include "runtime/element.h"
-#include "shell/style.h"
 
 namespace lq {
 

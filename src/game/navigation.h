@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "shell/ui.h"
+#include "common/ui.h"
 
 namespace lq {
 
@@ -15,20 +15,20 @@ struct NavButton : LabelledButton {
 };
 
 // The play button also clears any toast: the mode choice starts clean.
-struct o_game : NavButton {
+struct PlayButton : NavButton {
   void on_step(World& world) override;
 };
 
-struct object293 : Element {
+struct ToastSweeper : Element {
   void on_step(World& world) override;
 };
 
-struct o_exit : LabelledButton {
+struct ExitButton : LabelledButton {
   void on_click(World& world) override;
 };
 
 // Asks before leaving a level; on yes, back to the level's own grid.
-struct o_nazaaad : Element {
+struct LeaveLevelButton : Element {
   void on_create(World&) override { picture = "s_back"; }
   void on_click(World& world) override;
 };
@@ -47,19 +47,19 @@ struct DescriptionButton : Element {
 };
 
 // The description popup; a click on it closes it.
-struct o_table7 : Element {
+struct ModeDescriptionPopup : Element {
   void on_create(World&) override;
   void on_click(World& world) override;
 };
 
 // Grows a little under the pointer.
-struct o_but : Element {
+struct HoverGrow : Element {
   bool inside = false;
   void on_step(World& world) override;
 };
 
 // A still picture.
-struct o_eng : Element {
+struct StillPicture : Element {
   void on_create(World&) override { frame = 0; }
 };
 

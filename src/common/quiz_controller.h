@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "quiz/source_line.h"
+#include "common/source_line.h"
 #include "runtime/element.h"
 
 namespace lq {
@@ -60,5 +60,9 @@ struct QuizController : Element {
 
 // The quiz controller of the current screen, or null on a screen without one.
 QuizController* quiz_controller(const World& world);
+
+// A verdict, or a panel that ends the level, is showing: the question is settled, the
+// clock and the hints rest.
+bool question_settled(const World& world);
 
 }  // namespace lq

@@ -2,10 +2,10 @@
 // level screens, the shop and the achievements are laid out by their own folders.
 #include <string>
 
+#include "common/adverts.h"
+#include "common/ui.h"
+#include "game/navigation.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/navigation.h"
-#include "shell/ui.h"
 
 namespace lq {
 

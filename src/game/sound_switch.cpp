@@ -1,11 +1,11 @@
-#include "shell/sound_switch.h"
+#include "game/sound_switch.h"
 
 #include <algorithm>
 
+#include "common/global_state.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "save/profile.h"
-#include "shell/global_state.h"
 
 namespace lq {
 
@@ -23,14 +23,14 @@ const char* speaker_picture(const World& world) {
 }
 }  // namespace
 
-void o_sound::on_create(World& world) {
+void SpeakerButton::on_create(World& world) {
   picture = speaker_picture(world);
   layer = 5;
 }
 
-void o_sound::on_step(World& world) { picture = speaker_picture(world); }
+void SpeakerButton::on_step(World& world) { picture = speaker_picture(world); }
 
-void o_sound::on_click(World& world) {
+void SpeakerButton::on_click(World& world) {
   GlobalState& g = global(world);
   g.sound = g.sound != 0 ? 0 : 1;
   picture = speaker_picture(world);
@@ -38,6 +38,6 @@ void o_sound::on_click(World& world) {
   save_profile(world);
 }
 
-void register_sound_kinds(Registry& r) { r.add<o_sound>("o_sound"); }
+void register_sound_kinds(Registry& r) { r.add<SpeakerButton>("o_sound"); }
 
 }  // namespace lq

@@ -6,7 +6,7 @@ namespace lq {
 
 // The one long-lived system element: defaults, the back key, the services' start, and the
 // profile written whenever the game might be stopped.
-struct o_system : Element {
+struct SystemElement : Element {
   int dost_true = 1;    // the three-purchases award is still to be attempted
   int google_play = 1;  // the store-rating question is still to be asked
 
@@ -21,7 +21,7 @@ struct o_system : Element {
 };
 
 // Fits the display and opens the main menu.
-struct o_initialize : Element {
+struct StartupElement : Element {
   void on_create(World& world) override;
 };
 

@@ -11,25 +11,25 @@ class HouseAdverts;
 class Registry;
 
 // Adds the banner and puts it at the bottom centre.
-struct o_admob : Element {
+struct AdvertBanner : Element {
   void on_create(World& world) override;
 };
 
 // Loads one full-screen advert and, 30 s later, shows it if it is ready by then.
-struct o_admob2 : Element {
+struct FullScreenAdvert : Element {
   void on_create(World& world) override;
   void on_timer(World& world) override;
 };
 
 // Keeps the banner just below the display while it stands; the next screen gets it back.
-struct o_admob_del : Element {
+struct AdvertHider : Element {
   void on_step(World& world) override;
   void on_screen_end(World& world) override;
 };
 
 // The house banner, drawn where the advertising calls put it, over everything; a click on
 // it opens the grid of the mode it invites to. It also keeps the house adverts' time.
-struct o_house_ads : Element {
+struct HouseBanner : Element {
   HouseAdverts* house = nullptr;
   const Display* display = nullptr;
 

@@ -1,15 +1,15 @@
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "achievements/awards.h"
 #include "achievements/screen.h"
+#include "game/navigation.h"
+#include "game/sound_switch.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "levels/unlock_files.h"
 #include "quiz/kinds.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/navigation.h"
-#include "shell/sound_switch.h"
 #include "shop/shop.h"
 
 namespace lq {

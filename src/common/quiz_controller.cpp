@@ -1,7 +1,7 @@
-#include "quiz/controller.h"
+#include "common/quiz_controller.h"
 
+#include "common/global_state.h"
 #include "runtime/world.h"
-#include "shell/global_state.h"
 
 namespace lq {
 
@@ -43,5 +43,9 @@ void QuizController::next_question(World& world) {
 void QuizController::restart_after_game_over(World&) { game_over = otvet = net = 0; }
 
 QuizController* quiz_controller(const World& world) { return world.find_first<QuizController>(); }
+
+bool question_settled(const World& world) {
+  return world.exists("o_truefalse") || world.exists("o_table3") || world.exists("o_table8");
+}
 
 }  // namespace lq

@@ -1,18 +1,18 @@
-#include "shell/system.h"
+#include "game/system.h"
 
 #include "achievements/awards.h"
 #include "achievements/sync.h"
+#include "common/adverts.h"
+#include "common/global_state.h"
+#include "common/settings.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "save/profile.h"
 #include "services/services.h"
-#include "shell/adverts.h"
-#include "shell/global_state.h"
-#include "shell/settings.h"
 
 namespace lq {
 
-void o_system::on_create(World& world) {
+void SystemElement::on_create(World& world) {
   long_lived = true;
   global(world).reset();
   dost_true = 1;
@@ -22,7 +22,7 @@ void o_system::on_create(World& world) {
 }
 
 // The store services, then analytics, once, a moment after the start.
-void o_system::on_timer(World& world) {
+void SystemElement::on_timer(World& world) {
   services(world).store->start_store();
   services(world).analytics->start_analytics(settings(world).analytics_id, 0);
 }
@@ -44,14 +44,14 @@ const char* back_key_target(const std::string& screen) {
 }
 
 // Backspace is also how the Android back button arrives.
-void o_system::on_key(World& world, int key) {
+void SystemElement::on_key(World& world, int key) {
   if (key != keys::kBackspace) return;
   if (const char* to = back_key_target(world.screen())) world.goto_screen(to);
 }
 
 // In every frame: the badges brought in step, the three-purchases award, then a toast
 // that waits its turn.
-void o_system::on_step(World& world) {
+void SystemElement::on_step(World& world) {
   sync_achievements(world);
   check_three_purchases(world, dost_true);
   show_waiting_toast(world);
@@ -59,16 +59,16 @@ void o_system::on_step(World& world) {
 
 // The profile is written at the end of every screen, at the game's end and when the
 // system sends the game away: a phone may kill it in the background at any moment.
-void o_system::on_screen_end(World& world) { save_profile(world); }
-void o_system::on_game_end(World& world) { save_profile(world); }
-void o_system::on_background(World& world) { save_profile(world); }
+void SystemElement::on_screen_end(World& world) { save_profile(world); }
+void SystemElement::on_game_end(World& world) { save_profile(world); }
+void SystemElement::on_background(World& world) { save_profile(world); }
 
-void o_system::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("dost_true", &o_system::dost_true));
-  f.push_back(field<Element>("google_play", &o_system::google_play));
+void SystemElement::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("dost_true", &SystemElement::dost_true));
+  f.push_back(field<Element>("google_play", &SystemElement::google_play));
 }
 
-void o_initialize::on_create(World& world) {
+void StartupElement::on_create(World& world) {
   GlobalState& g = global(world);
   g.display_width = 1;
   g.display_height = 1;

@@ -1,11 +1,11 @@
-#include "shell/navigation.h"
+#include "game/navigation.h"
 
+#include "common/adverts.h"
+#include "common/settings.h"
+#include "game/system.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
 #include "services/services.h"
-#include "shell/adverts.h"
-#include "shell/settings.h"
-#include "shell/system.h"
 
 namespace lq {
 
@@ -14,12 +14,12 @@ void NavButton::on_click(World& world) {
   if (!to.empty()) world.goto_screen(to);
 }
 
-void o_game::on_step(World& world) { world.remove_all("o_steam2"); }
+void PlayButton::on_step(World& world) { world.remove_all("o_steam2"); }
 
-void object293::on_step(World& world) { world.remove_all("o_steam2"); }
+void ToastSweeper::on_step(World& world) { world.remove_all("o_steam2"); }
 
-void o_exit::on_click(World& world) {
-  auto* sys = world.find<o_system>("o_system");
+void ExitButton::on_click(World& world) {
+  auto* sys = world.find<SystemElement>("o_system");
   if (sys && sys->google_play == 1) {
     bool yes = world.dialogs().ask(
         world, "Оставьте отзыв в Google Play, если Вам понравилась игра. Вы делаете нас лучше!");
@@ -29,7 +29,7 @@ void o_exit::on_click(World& world) {
   world.end_game();
 }
 
-void o_nazaaad::on_click(World& world) {
+void LeaveLevelButton::on_click(World& world) {
   if (!world.dialogs().ask(world, "Вы уверены, что хотите выйти? Все результаты будут утеряны!")) return;
   Mode mode;
   int level;
@@ -78,7 +78,7 @@ void DescriptionButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("mojno", &DescriptionButton::mojno));
 }
 
-void o_table7::on_create(World&) {
+void ModeDescriptionPopup::on_create(World&) {
   picture = "s_popup";
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 4.0;
@@ -86,9 +86,9 @@ void o_table7::on_create(World&) {
   modal = Modal::Area;  // a tap on it closes it, and opens nothing below
 }
 
-void o_table7::on_click(World& world) { world.remove(this); }
+void ModeDescriptionPopup::on_click(World& world) { world.remove(this); }
 
-void o_but::on_step(World& world) {
+void HoverGrow::on_step(World& world) {
   const FrameInput& in = world.input();
   Rect r;
   bool now = false;
@@ -142,13 +142,13 @@ void add_description(Registry& r, const char* name, const char* title, const cha
 }  // namespace
 
 void register_shell_kinds(Registry& r) {
-  r.add<o_system>("o_system");
-  r.add<o_initialize>("o_initialize");
-  add_nav<o_game>(r, "o_game", "r_choose", "s_button", "Играть");
+  r.add<SystemElement>("o_system");
+  r.add<StartupElement>("o_initialize");
+  add_nav<PlayButton>(r, "o_game", "r_choose", "s_button", "Играть");
   add_nav<NavButton>(r, "o_shop", "r_shop", "s_button", "Магазин");
   add_nav<NavButton>(r, "o_steam", "r_dostijenie", "s_button", "Достижения");
   r.add_kind("o_exit", [] {
-    auto b = std::make_unique<o_exit>();
+    auto b = std::make_unique<ExitButton>();
     b->picture = "s_button";
     b->label = "Выход";
     b->color = colors::kPaper;
@@ -174,11 +174,11 @@ void register_shell_kinds(Registry& r) {
                   "Для людей, которым близки стихи и поэты.#Попробуйте угадать стих по первому "
                   "четверостишью!",
                   true);
-  r.add<o_table7>("o_table7");
-  r.add<o_but>("o_but");
-  r.add<o_eng>("o_eng");
-  r.add<object293>("object293");
-  r.add<o_nazaaad>("o_nazaaad");
+  r.add<ModeDescriptionPopup>("o_table7");
+  r.add<HoverGrow>("o_but");
+  r.add<StillPicture>("o_eng");
+  r.add<ToastSweeper>("object293");
+  r.add<LeaveLevelButton>("o_nazaaad");
   r.add<BackButton>("o_back");
   r.add<TextElement>("o_title");
   r.add<TextElement>("o_note");

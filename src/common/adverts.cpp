@@ -1,13 +1,13 @@
-#include "shell/adverts.h"
+#include "common/adverts.h"
 
 #include <algorithm>
 #include <string>
 
+#include "common/settings.h"
+#include "common/style.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "services/services.h"
-#include "shell/settings.h"
-#include "shell/style.h"
 
 namespace lq {
 
@@ -68,29 +68,29 @@ void move_banner_to_bottom_centre(World& world) {
   ads.move_banner((d.device_width() - w) / 2, d.device_height() - h);
 }
 
-void o_admob::on_create(World& world) {
+void AdvertBanner::on_create(World& world) {
   adverts(world).add_banner(settings(world).banner_unit, kBannerSizeCode);
   move_banner_to_bottom_centre(world);
 }
 
 // One load, one look 30 s later: the timer is not set again, so this element shows at most
 // one advert, and none if it is not ready by then.
-void o_admob2::on_create(World& world) {
+void FullScreenAdvert::on_create(World& world) {
   Adverts& ads = adverts(world);
   ads.start_interstitials(settings(world).interstitial_unit);
   ads.load_interstitial();
   set_timer(kInterstitialDelay);
 }
 
-void o_admob2::on_timer(World& world) {
+void FullScreenAdvert::on_timer(World& world) {
   Adverts& ads = adverts(world);
   if (ads.interstitial_status() == "Ready") ads.show_interstitial();
 }
 
 // Just below the visible display, every frame: whatever else moves the banner, it stays away.
-void o_admob_del::on_step(World& world) { adverts(world).move_banner(0, world.display().device_height()); }
+void AdvertHider::on_step(World& world) { adverts(world).move_banner(0, world.display().device_height()); }
 
-void o_admob_del::on_screen_end(World& world) { move_banner_to_bottom_centre(world); }
+void AdvertHider::on_screen_end(World& world) { move_banner_to_bottom_centre(world); }
 
 void add_banner(World& w) { w.create("o_admob"); }
 
@@ -110,7 +110,7 @@ void start_house_adverts(World& world) {
 
 // ---- the house banner ---------------------------------------------------------------------
 
-void o_house_ads::on_create(World& world) {
+void HouseBanner::on_create(World& world) {
   long_lived = true;
   layer = 1000;         // a banner lies over the whole game, toasts and popups included
   modal = Modal::Area;  // a tap on the banner is the banner's alone
@@ -119,11 +119,11 @@ void o_house_ads::on_create(World& world) {
 }
 
 // The house adverts count time in the game's frames, so a held frame holds their loading too.
-void o_house_ads::on_step(World&) {
+void HouseBanner::on_step(World&) {
   if (house) house->tick();
 }
 
-bool o_house_ads::placed(Rect& out) const {
+bool HouseBanner::placed(Rect& out) const {
   if (!house || !display || !house->enabled) return false;
   const HouseAdverts::Banner& b = house->banner();
   if (!b.added || b.width <= 0 || b.height <= 0) return false;
@@ -132,14 +132,14 @@ bool o_house_ads::placed(Rect& out) const {
   return out.right > 0 && out.bottom > 0 && out.left < kRoomWidth && out.top < kRoomHeight;
 }
 
-bool o_house_ads::area(const PictureCatalog&, Rect& out) const { return placed(out); }
+bool HouseBanner::area(const PictureCatalog&, Rect& out) const { return placed(out); }
 
-void o_house_ads::on_click(World& world) { world.goto_screen(invitation(house->banner().number - 1).grid); }
+void HouseBanner::on_click(World& world) { world.goto_screen(invitation(house->banner().number - 1).grid); }
 
 // A dark plate with a gilt rim, like the game's buttons: the mode's card in small at the left
 // and the invitation in paper colour, in the largest of the game's small fonts that fits. On
 // a banner too small for any of them, the card alone.
-void o_house_ads::on_draw(World& world, Canvas& c) {
+void HouseBanner::on_draw(World& world, Canvas& c) {
   Rect shown;
   if (!placed(shown)) return;
   const double w = shown.right - shown.left, h = shown.bottom - shown.top;
@@ -175,8 +175,8 @@ void o_house_ads::on_draw(World& world, Canvas& c) {
 namespace {
 
 // A field that scripts read and cannot set.
-ElementFields::value_type read_only(const char* name, Value (*get)(const o_house_ads&)) {
-  return {name, [get](const Element& e) { return get(static_cast<const o_house_ads&>(e)); },
+ElementFields::value_type read_only(const char* name, Value (*get)(const HouseBanner&)) {
+  return {name, [get](const Element& e) { return get(static_cast<const HouseBanner&>(e)); },
           [](Element&, const Value&) { return false; }};
 }
 
@@ -184,24 +184,24 @@ ElementFields::value_type read_only(const char* name, Value (*get)(const o_house
 
 // Where the banner is, in display pixels, whether it is in view, how many cards were shown,
 // and how long a card takes to load (scripts may set that).
-void o_house_ads::own_fields(ElementFields& f) const {
+void HouseBanner::own_fields(ElementFields& f) const {
   f.push_back(read_only("banner_x",
-                        [](const o_house_ads& e) { return to_value(e.house ? e.house->banner().x : 0); }));
+                        [](const HouseBanner& e) { return to_value(e.house ? e.house->banner().x : 0); }));
   f.push_back(read_only("banner_y",
-                        [](const o_house_ads& e) { return to_value(e.house ? e.house->banner().y : 0); }));
-  f.push_back(read_only("in_view", [](const o_house_ads& e) {
+                        [](const HouseBanner& e) { return to_value(e.house ? e.house->banner().y : 0); }));
+  f.push_back(read_only("in_view", [](const HouseBanner& e) {
     Rect r;
     return to_value(e.placed(r));
   }));
   f.push_back(read_only("cards_shown",
-                        [](const o_house_ads& e) { return to_value(e.house ? e.house->cards_shown() : 0); }));
+                        [](const HouseBanner& e) { return to_value(e.house ? e.house->cards_shown() : 0); }));
   f.push_back({"load_seconds",
                [](const Element& e) {
-                 const auto* h = static_cast<const o_house_ads&>(e).house;
+                 const auto* h = static_cast<const HouseBanner&>(e).house;
                  return to_value(h ? h->load_frames / 60.0 : 0.0);
                },
                [](Element& e, const Value& v) {
-                 auto* h = static_cast<o_house_ads&>(e).house;
+                 auto* h = static_cast<HouseBanner&>(e).house;
                  double seconds = 0;
                  if (!h || !from_value(v, seconds) || !(seconds >= 0) || seconds > 3600) return false;
                  h->load_frames = int(seconds * 60 + 0.5);
@@ -236,10 +236,10 @@ void draw_house_card(Canvas& c, int number) {
 }
 
 void register_advert_kinds(Registry& r) {
-  r.add<o_admob>("o_admob");
-  r.add<o_admob2>("o_admob2");
-  r.add<o_admob_del>("o_admob_del");
-  r.add<o_house_ads>("o_house_ads");
+  r.add<AdvertBanner>("o_admob");
+  r.add<FullScreenAdvert>("o_admob2");
+  r.add<AdvertHider>("o_admob_del");
+  r.add<HouseBanner>("o_house_ads");
 }
 
 }  // namespace lq
