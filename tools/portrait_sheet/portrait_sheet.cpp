@@ -13,6 +13,11 @@
 //   portraits_reader.txt    the names alone, in alphabetical order, for the reader of the
 //                           numbered sheet
 // --only makes just portraits_part.png of the kinds given (for a close look at a few).
+// --round DIR --bank src/content/portrait_bank_data.inc [--seed N] [--per 12] makes a blind
+// reading round in DIR: the portraits in a fresh random order (from --seed, or the clock),
+// numbers only, split into sheet_01.png, sheet_02.png ... of at most --per portraits each;
+// key.json (number -> picture -> writer) and choices.txt (for each number the four names the
+// game offers with that portrait, shuffled, nothing marking the right one).
 // --time rasterizes every picture in --assets at the game's 1920x1080 scale (the fastest of
 // --runs runs each) and prints what
 // the portraits take against all the other pictures together.
@@ -28,6 +33,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,6 +193,75 @@ std::vector<size_t> shuffled(size_t n) {
   return idx;
 }
 
+// The four names the game offers with each portrait (its first question), from the bank's
+// content file: {"o_por_x", {"a", "b", "c", "d"}, right, ...}.
+std::map<std::string, std::vector<std::string>> bank_choices(const std::string& file) {
+  std::map<std::string, std::vector<std::string>> out;
+  std::string text = read_file(file);
+  std::regex item(
+      R"re(\{"(o_por_[a-z_0-9]+)",\s*\{"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)"\},\s*[1-4])re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
+    const auto& m = *it;
+    if (!out.count(m[1])) out[m[1]] = {m[2], m[3], m[4], m[5]};
+  }
+  return out;
+}
+
+std::string json_text(const std::string& s) {
+  std::string o = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') o += '\\';
+    o += c;
+  }
+  return o + "\"";
+}
+
+// A blind round: shuffled numbered sheets, the key and the choices.
+bool make_round(const Sheet& opt, const std::vector<Writer>& writers, const std::string& dir,
+                const std::string& bank, unsigned long long seed, int per) {
+  auto choices = bank_choices(bank);
+  if (choices.empty()) {
+    std::fprintf(stderr, "no portrait questions read from %s\n", bank.c_str());
+    return false;
+  }
+  std::mt19937_64 rng(seed);
+  std::vector<size_t> idx(writers.size());
+  for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  std::shuffle(idx.begin(), idx.end(), rng);
+  fs::create_directories(dir);
+  bool ok = true;
+  std::ofstream key(fs::path(dir) / "key.json");
+  std::ofstream ch(fs::path(dir) / "choices.txt");
+  key << "{\n";
+  ch << "For each numbered portrait, the four names offered (one is right).\n\n";
+  // as many sheets as --per allows, the portraits dealt evenly over them
+  int sheets = int((idx.size() + per - 1) / per);
+  for (int sh = 0; sh < sheets; ++sh) {
+    std::vector<const Writer*> order;
+    std::vector<std::pair<std::string, std::string>> caps;
+    for (size_t i = idx.size() * sh / sheets; i < idx.size() * (sh + 1) / sheets; ++i) {
+      const Writer& w = writers[idx[i]];
+      order.push_back(&w);
+      caps.emplace_back(std::to_string(i + 1), "");
+      key << "  " << json_text(std::to_string(i + 1)) << ": {\"picture\": " << json_text(w.kind.substr(6))
+          << ", \"writer\": " << json_text(w.name) << ", \"full\": " << json_text(w.full) << "}"
+          << (i + 1 < idx.size() ? ",\n" : "\n");
+      std::vector<std::string> four = choices.count(w.kind) ? choices[w.kind] : std::vector<std::string>{};
+      if (four.empty()) std::fprintf(stderr, "no question shows %s\n", w.kind.c_str());
+      std::shuffle(four.begin(), four.end(), rng);
+      ch << (i + 1) << ":";
+      for (size_t k = 0; k < four.size(); ++k) ch << (k ? " / " : " ") << four[k];
+      ch << "\n";
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "sheet_%02d.png", sh + 1);
+    ok = make_sheet(opt, order, caps, (fs::path(dir) / name).string()) && ok;
+  }
+  key << "}\n";
+  std::printf("round in %s: %zu portraits on %d sheets, seed %llu\n", dir.c_str(), idx.size(), sheets, seed);
+  return ok;
+}
+
 // The thread's own CPU time: steadier than the wall clock on a shared machine.
 double cpu_ms() {
   timespec ts{};
@@ -257,7 +333,9 @@ void time_all(const std::string& assets, int runs) {
 
 int main(int argc, char** argv) {
   std::string list = "tools/art/portraits/writers.tsv", assets = "assets", out = ".";
-  std::string only;
+  std::string only, round_dir, bank = "src/content/portrait_bank_data.inc";
+  unsigned long long seed = std::random_device{}() ^ (unsigned long long)std::time(nullptr);
+  int per = 12;
   bool timing = false;
   int runs = 5;
   Sheet opt;
@@ -279,6 +357,14 @@ int main(int argc, char** argv) {
       opt.cols = std::clamp(std::atoi(next().c_str()), 1, 50);
     else if (a == "--only")
       only = next();
+    else if (a == "--round")
+      round_dir = next();
+    else if (a == "--bank")
+      bank = next();
+    else if (a == "--seed")
+      seed = std::strtoull(next().c_str(), nullptr, 10);
+    else if (a == "--per")
+      per = std::clamp(std::atoi(next().c_str()), 1, 100);
     else if (a == "--time")
       timing = true;
     else if (a == "--runs")
@@ -317,6 +403,11 @@ int main(int argc, char** argv) {
     writers.push_back(w);
   }
   fs::create_directories(out);
+
+  if (!round_dir.empty()) {
+    if (opt.cols == 10) opt.cols = 4;
+    return make_round(opt, writers, round_dir, bank, seed, per) ? 0 : 1;
+  }
 
   if (!only.empty()) {
     std::vector<const Writer*> order;
