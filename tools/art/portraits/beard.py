@@ -141,11 +141,11 @@ def beard(p, h, f, cols):
     bot_chain = [(u * 0.85, v) for u, v in outer]
     bot_chain = resample(bot_chain, 40)
     low = [pt for pt in bot_chain if pt[1] > cv - 0.3] or bot_chain
-    if not bd.get('curly'):
-        _strands(p, h, poly_uv, top_chain, low, n, cols, wave=bd.get('wave', 1.0), seed=bd.get('seed', 3))
     if bd.get('curly'):
-        from hair import curls
-        curls(p, h, poly, dict(seed=6, curl_step=bd.get('curl_step', 6.4), curl_r=2.4), cols)
+        # curly: more strands, strongly waved, so the locks read without a repeating pattern
+        _strands(p, h, poly_uv, top_chain, low, max(n, 26), cols, wave=bd.get('wave', 2.6), seed=bd.get('seed', 5))
+    else:
+        _strands(p, h, poly_uv, top_chain, low, n, cols, wave=bd.get('wave', 1.0), seed=bd.get('seed', 3))
     # the outer edge on the shaded side
     p.stroke([h.Pl([pt for pt in outer if pt[0] > 0.1], 0.12)], dark, 0.9, 0.7)
     p.end()

@@ -47,7 +47,8 @@ def glasses(p, h, f):
     if kind == 'pince-nez':
         # a spring clip and the cord hanging from the right lens
         c = h.P(sep + r * 0.95, 0.02, 0.1)
-        cord = [c, (c[0] + 4, c[1] + 20), (c[0] + 8, c[1] + 50), (c[0] + 5, c[1] + 85), (c[0] - 2, c[1] + 120)]
+        ex = h.P(h.wmax, 0.6)[0] + 3          # the cheek's edge: the cord hangs clear of the face
+        cord = [c, (ex, c[1] + 10), (ex + 3, c[1] + 40), (ex + 2, c[1] + 75), (ex - 4, c[1] + 115)]
         p.stroke(clip_lines([catmull(cord, 6)]), INK, 0.6, 0.75)
     else:
         temples = []

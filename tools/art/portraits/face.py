@@ -118,13 +118,24 @@ def face(p, h, f, skin):
             shapes.append(region(h, [(side * 0.78, 0.45), (side * 0.60, 0.62), (side * 0.52, 0.95 * L),
                                      (side * 0.66, 1.05 * L), (side * 0.85, 0.8)]))
         p.fill(shapes, sh, 0.25 * hollow)
+    bones = fa.get('bones', 0.0)
+    if bones > 0.2:
+        # the shadow under high cheekbones, running down towards the mouth
+        shapes = [region(h, [(side * 0.86, 0.30), (side * 0.62, 0.42), (side * 0.50, 0.62 * L), (side * 0.60, 0.66 * L),
+                             (side * 0.84, 0.50)]) for side in (-1, 1)]
+        p.fill(shapes, sh, 0.12 * min(1.0, bones))
     if f.get('blush'):
         shapes = [ellipse_poly(*h.P(side * 0.52, 0.5), 0.17 * h.s, 0.1 * h.s, 20) for side in (-1, 1)]
         p.fill(shapes, '#d88a7a', f['blush'])
     # the eye sockets under the brows and the shade beside the nose
     sockets = [region(h, [(side * 0.10, -0.22), (side * 0.32, -0.26), (side * 0.62, -0.20), (side * 0.62, -0.07),
                           (side * 0.30, -0.10), (side * 0.14, 0.04)]) for side in (-1, 1)]
-    p.fill(sockets, sh, 0.30)
+    p.fill(sockets, sh, 0.30 + 0.25 * f.get('eyes', {}).get('deep', 0.0))
+    if fa.get('cleft'):
+        p.stroke([uv_curve(h, [(0.01, cv - 0.20), (0.03, cv - 0.10), (0.02, cv - 0.03)], 0.1, 3)], SEPIA, 0.8,
+                 0.55 * fa['cleft'])
+    for mu, mv_, mr in fa.get('moles', []):
+        p.fill([ellipse_poly(*h.P(mu, mv_, 0.08), mr * h.s, mr * h.s, 10)], '#5a3a28', 0.9)
     # under the chin, the jaw's lower edge
     under = [(u, v) for u, v in h.outline_uv if v > cv - 0.35 * L]
     if len(under) > 3:
@@ -150,11 +161,11 @@ def eyes(p, h, f):
     iris_col = ey.get('iris', '#5a4636')
     gaze = ey.get('gaze', 0.0)
     squint = ey.get('squint', 0.0)
-    whites, irises, pupils, hls, ink, soft, creases = [], [], [], [], [], [], []
+    whites, irises, pupils, hls, ink, soft, creases, folds = [], [], [], [], [], [], [], []
     droop = ey.get('droop', 0.0)     # sad eyes: the outer corners fall
     for side in (-1, 1):
         cu = side * sep
-        a = 0.185 * size
+        a = 0.20 * size
         # one eye narrowed (an old wound, a squint): open_l / open_r, the viewer's left and right
         b = 0.072 * size * open_ * ey.get('open_l' if side < 0 else 'open_r', 1.0)
         inner = (cu - side * a, 0.015)
@@ -166,7 +177,7 @@ def eyes(p, h, f):
         whites.append(opening)
         g = gaze + (squint * side if side == 1 else 0)
         ic = (cu + g * a - h.t * 0.03, -b * 0.12)
-        ri = 0.074 * size
+        ri = 0.078 * size * ey.get('iris_r', 1.0)
         circ = [(ic[0] + ri * math.cos(k * math.pi / 10), ic[1] + ri * math.sin(k * math.pi / 10)) for k in range(20)]
         circ = h.Pl(circ, 0.06)
         iris = clip_convex(circ, opening)
@@ -188,12 +199,20 @@ def eyes(p, h, f):
         cr = bez((cu - side * a * 0.85, -b * 0.6), (cu - side * a * 0.35, top - 0.075 - 0.03 * lid),
                  (cu + side * a * 0.45, top - 0.07 - 0.03 * lid), (cu + side * a * 1.02, -b * 0.2 - 0.02), 8)
         creases.append(h.Pl(cr, 0.05))
+        hood = ey.get('hood', 0.0)
+        if hood:
+            # a heavy fold of the upper lid, hanging over the outer corner
+            fold = bez((cu - side * a * 0.6, top - 0.02), (cu, top - 0.07 - 0.02 * hood),
+                       (cu + side * a * 0.8, top - 0.03), (cu + side * a * 1.15, -b * 0.1 + 0.03 * hood), 8)
+            folds.append(h.Pl(fold, 0.05))
     p.fill(whites, '#efe4d2')
     p.fill(irises, iris_col)
     p.fill(pupils, INK, 0.95)
     p.fill(hls, PAPER_HI, 0.9)
     p.fill(ink, INK, 0.95)
     p.stroke(soft + creases, SEPIA, 0.6, 0.55)
+    if folds:
+        p.stroke(folds, INK, 0.9, 0.6)
 
 
 def brows(p, h, f, hair_col):
@@ -288,7 +307,8 @@ def nose(p, h, f, skin):
         p.stroke([far[6:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip]], SEPIA, 0.6, 0.55)
         p.stroke([lw, rw, tipline], INK, 1.0, 0.8)
     else:
-        p.stroke([far[4:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip], lw, rw, tipline], INK, 1.0, 0.8)
+        k0 = no.get('from', {'long': 3, 'hump': 3, 'hook': 2, 'big': 4}.get(kind, 5))
+        p.stroke([far[k0:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip], lw, rw, tipline], INK, 1.0, 0.8)
     del bottom
 
 
@@ -298,7 +318,7 @@ def mouth(p, h, f, skin):
     mo = f.get('mouth', {})
     lips_kind = 'woman' if f.get('woman') else ('old' if f.get('age', 40) > 60 else 'man')
     lip, lip_d = mo.get('col', LIPS[lips_kind])
-    mw = 0.30 * mo.get('w', 1.0)
+    mw = 0.32 * mo.get('w', 1.0)
     full = mo.get('lips', 1.0)
     smile = mo.get('smile', 0.0)
     mv = h.mouth_v

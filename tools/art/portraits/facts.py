@@ -142,7 +142,6 @@ FACTS['zhukovsky'] = dict(
     hair=dict(style='swept', col='black', vol_top=0.3, vol_side=0.16, end=0.1, hl=-1.0, sweep=0.35,
               bumps=(8, 0.08), wave=0.05),
     dress=dict(kind='tailcoat', col='#24262e', points=0.8, cravat='#1c1a1a'),
-    details=dict(plaid=dict(col='#4a3a30', stripe='#4a3a30', sw=0.1)),
 )
 FACTS['durova'] = dict(
     age=50, skin='warm', woman=True,
@@ -856,3 +855,9 @@ FACTS['dovlatov'] = dict(
     moustache=dict(kind='trim', thick=1.3, w=1.1),
     dress=dict(kind='open_shirt', jacket='#3a3a3e', shirt='#e8e4dc'),
 )
+
+# ---------------------------------------------------------------- faces of their own
+from faces import FACES, merge  # noqa: E402
+
+for _name, _over in FACES.items():
+    FACTS[_name] = merge(FACTS[_name], _over)

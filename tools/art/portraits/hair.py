@@ -488,7 +488,7 @@ def draw_back(p, h, hs, cols):
         p.fill([poly], mix(base, dark, 0.2))
         p.stroke([[(c[0] + r * s * 0.7 * math.cos(a), c[1] + r * s * 0.55 * math.sin(a)) for a in
                    [k * 0.5 for k in range(12)]]], dark, 0.6, 0.6)
-    if back.get('kind') == 'queue':
+    if back.get('kind') == 'queue' and back.get('seen'):
         c = h.P(-1.05, 0.4)
         poly = [(c[0] - 3, c[1] - 8), (c[0] + 4, c[1] - 8), (c[0] + 5, c[1] + 40), (c[0] - 4, c[1] + 40)]
         p.fill([poly], base)

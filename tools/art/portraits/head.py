@@ -78,7 +78,8 @@ class Head:
         self.jaw = face.get('jaw', 0.82) * self.cheek
         self.chin_w = face.get('chin_w', 0.36)
         self.chin = face.get('chin', 1.80) * L
-        self.crown = face.get('crown', -2.05)
+        self.crown = face.get('crown', -2.05) * face.get('forehead', 1.0)   # a high or low brow
+        self.bones = face.get('bones', 0.0)          # cheekbones standing out of the outline
         self.jowl = face.get('jowl', 0.0)
         self.brow_v = -0.30
         self.nose_v = face.get('nose_v', 0.80) * L
@@ -88,7 +89,7 @@ class Head:
         jv = 1.15 * L + 0.05 * self.jowl
         jw2 = jw + 0.10 * self.jowl
         knots = [(0.0, cr), (0.55 * sk, cr + 0.16), (0.86 * sk, cr + 0.55), (sk, -0.85), (tm, -0.30),
-                 (ch, 0.32), (0.5 * (ch + jw2) + 0.03 + 0.04 * self.jowl, 0.78 * L), (jw2, jv),
+                 (ch + 0.08 * self.bones, 0.26), (0.5 * (ch + jw2) - 0.05 * self.bones + 0.03 + 0.04 * self.jowl, 0.78 * L), (jw2, jv),
                  (cw + 0.55 * (jw2 - cw) + 0.03 * self.jowl, cv - 0.30 * L), (cw, cv - 0.10), (cw * 0.5, cv - 0.015),
                  (0.0, cv)]
         for k, val in face.get('knots', {}).items():     # a writer's own outline, knot by knot

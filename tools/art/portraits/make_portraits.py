@@ -7,7 +7,7 @@ library only):
 
 The list of writers is writers.tsv (kind, choice name, full name, years); the picture of
 kind o_por_X is s_por_X.svg.  The facts of each writer are in facts.py; the kit is
-kit.py.  Fails if a writer of the list has no facts or a picture is 30 KB or more."""
+kit.py.  Fails if a writer of the list has no facts or no known picture (faces.py) or a picture is 30 KB or more."""
 import os
 import sys
 
@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(HERE, '..'))
 ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets'))
 
 from facts import FACTS  # noqa: E402
+from faces import KNOWN  # noqa: E402
 from kit import portrait, OUT_W, OUT_H  # noqa: E402
 
 LIMIT = 30000   # bytes a picture may take
@@ -37,6 +38,9 @@ def main(argv):
     missing = [n for n in names if n not in FACTS]
     if missing:
         sys.exit('no facts for: ' + ', '.join(missing))
+    unknown = [n for n in names if n not in KNOWN]
+    if unknown:
+        sys.exit('no known picture named for: ' + ', '.join(unknown))
     over = []
     for name in names:
         p = portrait(FACTS[name])
