@@ -5,6 +5,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -73,20 +74,57 @@ std::string encode(const std::u32string& u) {
 
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// "1825", or the decade "1820-е" where the year is not known; 1700 to 1999.
-bool year_form(const std::string& s) {
-  std::u32string u = decode(s);
-  bool year = u.size() == 4, decade = u.size() == 6 && u[3] == U'0' && u[4] == U'-' && u[5] == U'е';
-  if (!year && !decade) return false;
-  for (int i = 0; i < 4; ++i)
+// How a source line dates its poem (docs/content-dating.md): the year of writing "1825"; where
+// the writing is not dated, the year of first printing "опубл. 1836", after the poet's death
+// "опубл. 1879, посмертно"; only where no source gives a year, a decade "1820-е" or
+// "не позднее 1836" as scholarly editions write them. Years from 1700 to 1999.
+struct Dating {
+  int from = 0, to = 0;  // the years it may mean
+  bool printed = false, posthumous = false, approximate = false;
+};
+
+bool four_digits(const std::u32string& u, size_t at) {
+  if (at + 4 > u.size() || u[at] != U'1' || u[at + 1] < U'7') return false;
+  for (size_t i = at; i < at + 4; ++i)
     if (!digit(u[i])) return false;
-  return u[0] == U'1' && u[1] >= U'7';
+  return true;
 }
 
-// The years a year or a decade may mean.
+std::optional<Dating> dating(const std::string& s) {
+  const std::u32string u = decode(s), printed = U"опубл. ", not_later = U"не позднее ";
+  const std::u32string posthumous = U", посмертно";
+  auto year_at = [&](size_t at) { return std::stoi(encode(u.substr(at, 4))); };
+  Dating d;
+  size_t at = 0, end = 4;
+  if (u.compare(0, printed.size(), printed) == 0) {
+    d.printed = true;
+    at = printed.size();
+    end = at + 4;
+    if (u.size() > end) {
+      if (u.substr(end) != posthumous) return std::nullopt;
+      d.posthumous = true;
+    }
+  } else if (u.compare(0, not_later.size(), not_later) == 0) {
+    d.approximate = true;
+    at = not_later.size();
+    end = at + 4;
+  } else if (u.size() == 6 && u[3] == U'0' && u[4] == U'-' && u[5] == U'е') {
+    d.approximate = true;
+    end = 6;
+  }
+  if (!four_digits(u, at) || (u.size() != end && !d.posthumous)) return std::nullopt;
+  d.from = d.to = year_at(at);
+  if (end == 6) d.to = d.from + 9;                                    // a decade
+  if (u.compare(0, not_later.size(), not_later) == 0) d.from = 1700;  // any year up to it
+  return d;
+}
+
+bool year_form(const std::string& s) { return dating(s).has_value(); }
+
+// The years a year, a printing or a decade may mean.
 std::pair<int, int> year_span(const std::string& s) {
-  int y = std::stoi(s.substr(0, 4));
-  return {y, decode(s).size() == 6 ? y + 9 : y};
+  auto d = dating(s);
+  return d ? std::make_pair(d->from, d->to) : std::make_pair(0, 0);
 }
 
 std::vector<std::u32string> words_of(const std::string& s) {
@@ -174,12 +212,42 @@ TEST(PoemBank, SourceFormsHaveTheirCases) {
   struct Year {
     const char* text;
     bool ok;
-  } years[] = {{"1825", true},   {"1820-е", true},  {"1700", true},  {"1999", true},   {"1825-е", false},
-               {"1820е", false}, {"1820-х", false}, {"182", false},  {"18250", false}, {"1699", false},
-               {"2001", false},  {"", false},       {"18x5", false}, {"1820-e", false}};  // a Latin "e"
+  } years[] = {{"1825", true},
+               {"1820-е", true},
+               {"1700", true},
+               {"1999", true},
+               {"1825-е", false},
+               {"1820е", false},
+               {"1820-х", false},
+               {"182", false},
+               {"18250", false},
+               {"1699", false},
+               {"2001", false},
+               {"", false},
+               {"18x5", false},
+               {"1820-e", false},  // a Latin "e"
+               {"опубл. 1836", true},
+               {"опубл. 1879, посмертно", true},
+               {"не позднее 1836", true},
+               {"опубл.1836", false},
+               {"опубл. 1836,", false},
+               {"опубл. 1836 посмертно", false},
+               {"опубл. 18360", false},
+               {"не позднее 1830-е", false},
+               {"1836, посмертно", false},
+               {"напечатано 1836", false},
+               {"около 1836", false},
+               {"1836?", false}};
   for (const auto& c : years) EXPECT_EQ(year_form(c.text), c.ok) << c.text;
   EXPECT_EQ(year_span("1825"), std::make_pair(1825, 1825));
   EXPECT_EQ(year_span("1820-е"), std::make_pair(1820, 1829));
+  EXPECT_EQ(year_span("опубл. 1836"), std::make_pair(1836, 1836));
+  EXPECT_EQ(year_span("не позднее 1836"), std::make_pair(1700, 1836));
+  EXPECT_TRUE(dating("опубл. 1879, посмертно")->posthumous);
+  EXPECT_FALSE(dating("опубл. 1879")->posthumous);
+  EXPECT_TRUE(dating("опубл. 1879")->printed);
+  EXPECT_TRUE(dating("не позднее 1836")->approximate);
+  EXPECT_FALSE(dating("1836")->approximate);
 
   struct Name {
     const char* text;
@@ -226,11 +294,96 @@ TEST(PoemBank, SourceFormsHaveTheirCases) {
   EXPECT_FALSE(first_line_form("Послушайте!"));
 }
 
+// The poets' lives: from the portraits where the poet has one, else from this table.
+const std::map<std::string, std::pair<int, int>> kLivesWithoutPortrait = {
+    {"Александр Петрович Сумароков", {1717, 1777}}, {"Алексей Константинович Толстой", {1817, 1875}},
+    {"Алексей Николаевич Апухтин", {1840, 1893}},   {"Алексей Николаевич Плещеев", {1825, 1893}},
+    {"Алексей Степанович Хомяков", {1804, 1860}},   {"Василий Кириллович Тредиаковский", {1703, 1769}},
+    {"Владимир Сергеевич Соловьёв", {1853, 1900}},  {"Владислав Фелицианович Ходасевич", {1886, 1939}},
+    {"Денис Васильевич Давыдов", {1784, 1839}},     {"Дмитрий Владимирович Веневитинов", {1805, 1827}},
+    {"Иван Захарович Суриков", {1841, 1880}},       {"Иннокентий Фёдорович Анненский", {1855, 1909}},
+    {"Кондратий Фёдорович Рылеев", {1795, 1826}},   {"Николай Михайлович Языков", {1803, 1846}},
+    {"Семён Яковлевич Надсон", {1862, 1887}},       {"Яков Петрович Полонский", {1819, 1898}},
+};
+
+std::map<std::string, std::pair<int, int>> lives() {
+  auto out = kLivesWithoutPortrait;
+  for (const auto& writer : lq::portrait_kinds()) {
+    std::string years = writer.years;
+    out.emplace(writer.full_name,
+                std::make_pair(std::stoi(years.substr(0, 4)), std::stoi(encode(decode(years).substr(5)))));
+  }
+  return out;
+}
+
+// The poems no source at hand dates by a year, written nor printed: only these may stand
+// with a decade or «не позднее …». Each is a poem the reference texts give without a date.
+const std::set<std::string> kUndatedPoems = {
+    "Белый снег, пушистый",                    // Суриков, «Зима»
+    "Колокольчики мои,",                       // А. К. Толстой
+    "Бушует полая вода,",                      // Бунин
+    "Ещё и холоден и сыр",                     // Бунин
+    "Это было не раз, это будет не раз",       // Гумилёв
+    "Небо нас совсем свело с ума:",            // Анненский, «Старая шарманка»
+    "Крылышкуя золотописьмом",                 // Хлебников, «Кузнечик»
+    "Как в раковине малой — Океана",           // Волошин
+    "Было на улице полутемно.",                // Ходасевич
+    "Жёлтый пар петербургской зимы,",          // Анненский, «Петербург»
+    "Есть грот: наяда там в полдневные часы",  // Баратынский
+    "Три женщины — белая, чёрная, алая —",     // Брюсов
+};
+
+// One dating rule for every item: a four-digit year of writing or of first printing, within
+// the poet's life unless the line says the printing came after it; a decade or «не позднее …»
+// only for a poem no source dates.
+TEST(PoemBank, EveryYearIsDatedByOneRule) {
+  const auto life = lives();
+  std::set<std::string> undated_used;
+  int printed = 0;
+  for (const auto& level : lq::poem_bank())
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      const auto& item = level.items[i];
+      std::string first = lines_of(item.text).front();
+      SCOPED_TRACE("level " + std::to_string(level.level) + " item " + std::to_string(i) + ": " + first);
+      auto d = dating(item.year);
+      ASSERT_TRUE(d.has_value()) << item.year;
+      if (d->approximate) {
+        EXPECT_TRUE(kUndatedPoems.count(first)) << item.year << ": a decade where a source gives the year";
+        undated_used.insert(first);
+      }
+      printed += d->printed;
+      auto it = life.find(item.poet);
+      ASSERT_NE(it, life.end()) << item.poet << ": no life years";
+      auto [born, died] = it->second;
+      if (d->posthumous) {
+        EXPECT_GT(d->from, died) << item.year << ": printed after a death in " << died;
+      } else {
+        EXPECT_TRUE(d->to >= born + 10 && d->from <= died) << item.year << " against " << born << "–" << died;
+      }
+    }
+  for (const auto& first : kUndatedPoems) EXPECT_TRUE(undated_used.count(first)) << first << " is dated now";
+  EXPECT_GE(printed, 5);
+}
+
+// The bank is spread over many poets: none answers more than ten items, and a good number of
+// poets answer one or two.
+TEST(PoemBank, NoPoetAnswersMoreThanTenItems) {
+  std::map<std::string, int> answers;
+  for (const auto& level : lq::poem_bank())
+    for (const auto& item : level.items) ++answers[item.choices[item.correct - 1]];
+  int few = 0;
+  for (const auto& [poet, n] : answers) {
+    EXPECT_LE(n, 10) << poet;
+    few += n <= 2;
+  }
+  EXPECT_GE(few, 20);
+}
+
 // Every item says where its lines come from: the title as printed, the year, the poet in full,
 // and the poet is the writer of the right answer.
 TEST(PoemBank, EveryItemNamesItsSource) {
   std::map<std::string, std::string> poet_of;  // button name -> full name
-  int by_first_line = 0, decades = 0, with_first_line = 0, lived = 0;
+  int by_first_line = 0, with_first_line = 0, lived = 0;
   for (const auto& level : lq::poem_bank())
     for (size_t i = 0; i < level.items.size(); ++i) {
       const auto& item = level.items[i];
@@ -254,7 +407,6 @@ TEST(PoemBank, EveryItemNamesItsSource) {
       }
 
       EXPECT_TRUE(year_form(year)) << year;
-      if (decode(year).size() == 6) ++decades;
 
       EXPECT_TRUE(full_name_form(poet)) << poet;
       std::string answer = item.choices[item.correct - 1];
@@ -268,15 +420,13 @@ TEST(PoemBank, EveryItemNamesItsSource) {
         EXPECT_EQ(poet, writer.full_name);
         int born = std::stoi(std::string(writer.years).substr(0, 4));
         int died = std::stoi(encode(decode(writer.years).substr(5)));
-        auto [from, to] = year_span(year);
-        EXPECT_TRUE(to >= born + 10 && from <= died) << year << " against " << writer.years;
+        EXPECT_EQ(lives().at(poet), std::make_pair(born, died)) << "one life for " << poet;
         ++lived;
         break;
       }
     }
   EXPECT_GE(by_first_line, 60) << "most lyric verse is untitled";
   EXPECT_GE(with_first_line, 5);
-  EXPECT_LE(decades, 36) << "a decade stands only where the year is not known";
   EXPECT_GE(lived, 150) << "most poets of the bank have a portrait";
 }
 
