@@ -18,7 +18,13 @@ void PlayButton::on_step(World& world) { world.remove_all("o_steam2"); }
 
 void ToastSweeper::on_step(World& world) { world.remove_all("o_steam2"); }
 
+// The store's rating question belongs to the phone, where the game came from the store; on
+// the desktop leaving only asks whether to leave.
 void ExitButton::on_click(World& world) {
+  if (!world.display().is_android()) {
+    if (world.dialogs().ask(world, kLeaveQuestion)) world.end_game();
+    return;
+  }
   auto* sys = world.find<SystemElement>("o_system");
   if (sys && sys->google_play == 1) {
     bool yes = world.dialogs().ask(

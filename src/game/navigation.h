@@ -23,6 +23,9 @@ struct ToastSweeper : Element {
   void on_step(World& world) override;
 };
 
+// Leaving the game on the desktop.
+inline constexpr const char* kLeaveQuestion = "Выйти из игры?";
+
 struct ExitButton : LabelledButton {
   void on_click(World& world) override;
 };

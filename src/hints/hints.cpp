@@ -8,6 +8,7 @@
 #include "common/style.h"
 #include "common/ui.h"
 #include "runtime/world.h"
+#include "save/profile.h"
 
 namespace lq {
 
@@ -76,6 +77,7 @@ void RevealButton::on_click(World& world) {
     world.create("o_paper");
     world.create("o_dalee2");
     g.otvet_pod -= 1;
+    save_profile(world);  // a reveal spent stays spent, even if the game is killed now
   }
 }
 
@@ -96,6 +98,7 @@ void SkipButton::on_click(World& world) {
   if (g.next != 0) {
     if (QuizController* sys = quiz_controller(world)) sys->skip_question(world);
     g.next -= 1;
+    save_profile(world);  // a skip spent stays spent, even if the game is killed now
   }
 }
 
@@ -104,32 +107,46 @@ void SkipButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("num", &SkipButton::num));
 }
 
-void RevealNote::on_create(World&) {
+void RevealNote::on_create(World& world) {
   picture = "s_paper";
   x = kRoomWidth / 2.0;
   y = kRoomHeight / 2.0;
   layer = 45;
   modal = Modal::Area;  // a tap on the note is not an answer below it
+  if (QuizController* sys = quiz_controller(world)) {
+    answer = sys->true_text;
+    note = sys->reveal_note(world);
+    question = sys->otvet;
+  }
+}
+
+void RevealNote::on_step(World& world) {
+  QuizController* sys = quiz_controller(world);
+  if (sys && sys->otvet == question && !world.exists("o_table3") && !world.exists("o_table8")) return;
+  world.remove_all("o_paper");
+  world.remove_all("o_dalee2");
+}
+
+void RevealNote::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("answer", &RevealNote::answer));
+  f.push_back(field<Element>("question", &RevealNote::question));
 }
 
 void RevealNote::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
-  QuizController* sys = quiz_controller(world);
-  std::string note = sys ? sys->reveal_note(world) : "";
   // With a note everything stands higher: the note goes between the answer and the close
   // button, which stands lower (o_dalee2).
   double top = note.empty() ? y - 92 : y - 94;
   canvas.text("f_pod2", x, top, "Осталось подсказок: " + std::to_string(global(world).otvet_pod),
               Align::Center, colors::kSepia, alpha);
-  if (!sys) return;
   TextMetrics& m = world.metrics();
   double h = m.line_height("f_pod");
   if (note.empty()) {
-    canvas.text("f_pod", x, y - 8 - h / 2, sys->true_text, Align::Center, colors::kInk, alpha);
+    canvas.text("f_pod", x, y - 8 - h / 2, answer, Align::Center, colors::kInk, alpha);
     return;
   }
   top += m.line_height("f_pod2") - 4;
-  canvas.text("f_pod", x, top, sys->true_text, Align::Center, colors::kInk, alpha);
+  canvas.text("f_pod", x, top, answer, Align::Center, colors::kInk, alpha);
   canvas.text(kSourceFont, x, top + h - 2, fit_source(m, note, kNoteWidth), Align::Center, colors::kSepia,
               alpha);
 }
@@ -137,10 +154,9 @@ void RevealNote::on_draw(World& world, Canvas& canvas) {
 void RevealCloseButton::on_create(World& world) {
   picture = "s_dalee2";
   layer = 46;
-  if (auto* paper = world.find("o_paper")) {
-    QuizController* sys = quiz_controller(world);
+  if (auto* paper = world.find<RevealNote>("o_paper")) {
     x = paper->x;
-    y = paper->y + (sys && !sys->reveal_note(world).empty() ? 76 : 60);
+    y = paper->y + (!paper->note.empty() ? 76 : 60);
   }
 }
 

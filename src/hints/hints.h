@@ -1,5 +1,7 @@
 // The hint buttons: fifty-fifty, answer reveal with its panel, and the skip.
 #pragma once
+#include <string>
+
 #include "runtime/element.h"
 
 namespace lq {
@@ -46,9 +48,16 @@ struct SkipButton : HintButton {
   int stock(World& world) const override;
 };
 
+// The reveal note: the answer of the question it was opened on, and only while that
+// question stands. However the question ends (answered and left, timed out, skipped, the
+// level over), the note goes with it and its close button too.
 struct RevealNote : Element {
-  void on_create(World&) override;
+  std::string answer, note;  // as they stood when it was opened
+  int question = 0;          // the controller's question index then
+  void on_create(World& world) override;
+  void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
 };
 
 struct RevealCloseButton : Element {

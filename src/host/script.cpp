@@ -153,6 +153,8 @@ class ScriptAudio : public Audio {
 class ScriptDisplay : public Display {
  public:
   int width = 1280, height = 720;
+  int android = 0;  // the game believes it runs on a phone (`set display.android 1`)
+  bool is_android() const override { return android != 0; }
   int device_width() const override { return width; }
   int device_height() const override { return height; }
 };
@@ -242,6 +244,7 @@ class Runner {
   void stop() {
     session_.reset();
     pending_presses_.clear();
+    later_presses_.clear();
     pending_keys_.clear();
     held_.clear();
   }
@@ -254,6 +257,14 @@ class Runner {
     FrameInput in;
     in.presses = std::move(pending_presses_);
     pending_presses_.clear();
+    // A press held back for a later frame (a double click's second) joins its frame.
+    for (auto it = later_presses_.begin(); it != later_presses_.end();)
+      if (--it->first <= 0) {
+        in.presses.push_back(it->second);
+        it = later_presses_.erase(it);
+      } else {
+        ++it;
+      }
     in.pressed = std::move(pending_keys_);
     pending_keys_.clear();
     in.held = held_;
@@ -286,6 +297,17 @@ class Runner {
       return resolve_in(global(world()), GlobalState::fields(), path, name, value, setter);
     if (owner == "settings")
       return resolve_in(settings(world()), Settings::fields(), path, name, value, setter);
+    if (owner == "display") {
+      if (name != "android") throw ScriptError("unknown field: " + path);
+      value = double(display_.android);
+      if (setter)
+        *setter = [this](const Value& v) {
+          if (!is_number(v)) return false;
+          display_.android = as_number(v) != 0 ? 1 : 0;
+          return true;
+        };
+      return true;
+    }
     int index = 0;
     if (size_t br = owner.find('['); br != std::string::npos) {
       if (owner.back() != ']') throw ScriptError("bad index: " + owner);
@@ -413,16 +435,22 @@ class Runner {
       stop_if_ended();
       return true;
     }
-    if (cmd == "click") {
+    if (cmd == "click" || cmd == "double-click") {
       if (t.size() != 2 && t.size() != 3) throw ScriptError("wrong number of words");
       int index = t.size() == 3 ? std::atoi(t[2].text.c_str()) : 0;
       Element* e = element_of(t[1].text, index);
       if (!e) throw ScriptError("no element " + t[1].text + " [" + std::to_string(index) + "] to click");
       Rect r;
+      Press p;
       if (e->area(world().pictures(), r))
-        pending_presses_.push_back({r.centre_x(), r.centre_y()});
+        p.x = r.centre_x(), p.y = r.centre_y();
       else
-        pending_presses_.push_back({e->x, e->y});
+        p.x = e->x, p.y = e->y;
+      pending_presses_.push_back(p);
+      if (cmd == "double-click") {
+        p.clicks = 2;  // a sixth of a second later, at the same spot
+        later_presses_.emplace_back(kDoubleClickFrames, p);
+      }
       return true;
     }
     if (cmd == "click-at") {
@@ -430,7 +458,7 @@ class Runner {
       double x, y;
       if (!parse_double(t[1].text, x) || !parse_double(t[2].text, y)) throw ScriptError("bad coordinates");
       world();
-      pending_presses_.push_back({x, y});
+      pending_presses_.push_back({{x, y}});
       return true;
     }
     if (cmd == "press" || cmd == "hold" || cmd == "release") {
@@ -650,7 +678,9 @@ class Runner {
   ScriptAudio audio_;
   RecordingServices services_;
   ScriptDisplay display_;
-  std::vector<Point> pending_presses_;
+  std::vector<Press> pending_presses_;
+  static constexpr int kDoubleClickFrames = 10;
+  std::vector<std::pair<int, Press>> later_presses_;  // frames to wait, then the press
   std::set<int> pending_keys_;
   std::set<int> held_;
   DrawList last_draw_{metrics_};

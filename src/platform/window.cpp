@@ -84,8 +84,13 @@ class WindowDisplay : public Display {
  public:
   explicit WindowDisplay(SDL_Window* w) : window_(w) {}
   bool is_android() const override { return std::string(SDL_GetPlatform()) == "Android"; }
-  int device_width() const override { return mode().w; }
-  int device_height() const override { return mode().h; }
+  // A phone's display is the whole screen, and the game's picture fills it. On the desktop
+  // the game's display is its picture in the window, whatever the window's size or the
+  // desktop's: the size the window opens at, 1280 x 720, so that what the advert calls
+  // place on it (the house banner at the bottom centre) keeps its place and its share of
+  // the picture, as headless.
+  int device_width() const override { return is_android() ? mode().w : kDesktopDisplayWidth; }
+  int device_height() const override { return is_android() ? mode().h : kDesktopDisplayHeight; }
   void resize(int w, int h) override {
     if (!is_android()) SDL_SetWindowSize(window_, w, h);
   }
@@ -332,15 +337,18 @@ bool GameWindow::poll_events() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          input_.presses.push_back(pointer_room(ev.button.x, ev.button.y));
+          input_.presses.push_back(
+              {pointer_room(ev.button.x, ev.button.y), std::max(1, int(ev.button.clicks))});
         break;
       case SDL_MOUSEMOTION:
         input_.has_pointer = true;
         input_.pointer = pointer_room(ev.motion.x, ev.motion.y);
         break;
-      case SDL_FINGERDOWN:
-        input_.presses.push_back(finger_room(ev.tfinger.x, ev.tfinger.y));
+      case SDL_FINGERDOWN: {
+        Point p = finger_room(ev.tfinger.x, ev.tfinger.y);
+        input_.presses.push_back({p, taps_.next(p, ev.tfinger.timestamp)});
         break;
+      }
       case SDL_KEYDOWN: {
         if (is_fullscreen_key(ev.key.keysym)) {  // the window's, not the game's
           if (!ev.key.repeat) toggle_fullscreen();

@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,12 +16,31 @@ namespace lq {
 // The game's key code for an SDL key, 0 for keys the game does not use.
 int key_code(SDL_Keycode key);
 
+// What the game takes for the display on the desktop: its picture, at the window's opening size.
+constexpr int kDesktopDisplayWidth = 1280, kDesktopDisplayHeight = 720;
 // The smallest a window may be made: the game's smallest texts still read there.
 constexpr int kMinWindowWidth = 480, kMinWindowHeight = 270;
 // The hints SDL takes before it starts: touches, the back button, the phone's orientation.
 void set_window_hints();
 // The size a window opens at: the one asked for, or the desktop's when it opens full screen.
 SDL_Point opening_size(const Options& options, const SDL_DisplayMode& desktop);
+
+// Counts the taps of a double tap as SDL counts a double click's presses: a tap soon
+// after the last one, near it, continues its run.
+struct TapRun {
+  static constexpr Uint32 kMillis = 500;
+  static constexpr double kReach = 32;  // room units
+  int next(const Point& p, Uint32 at) {
+    bool near = std::abs(p.x - last.x) <= kReach && std::abs(p.y - last.y) <= kReach;
+    clicks = clicks > 0 && near && at - last_at <= kMillis ? clicks + 1 : 1;
+    last = p;
+    last_at = at;
+    return clicks;
+  }
+  Point last;
+  Uint32 last_at = 0;
+  int clicks = 0;
+};
 
 class GameWindow {
  public:
@@ -69,6 +89,7 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
   FrameInput input_;
+  TapRun taps_;
   bool quit_requested_ = false;
   bool focused_ = true, minimised_ = false, redraw_held_ = false;
   bool prewarm_started_ = false;

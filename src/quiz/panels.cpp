@@ -254,7 +254,7 @@ void GameOverPanel::on_create(World& world) {
   x = kCentreX;
   y = kRoomHeight / 4.0;
   layer = 51;
-  modal = Modal::Area;  // a tap on the panel answers nothing below it
+  modal = Modal::Screen;  // the level is lost: like a dialog, it takes every press until it is answered
 }
 
 void GameOverPanel::on_draw(World&, Canvas& canvas) {

@@ -14,7 +14,9 @@ namespace lq {
 
 void PoemController::on_step(World& world) {
   check_quiz_achievements(world, *this);
-  step_lives(world);
+  // A question that ran out of time has ended, and its fifty-fifty with it.
+  if (step_lives(world))
+    if (auto* pod = world.find<FiftyFiftyButton>("o_pod1")) pod->tr = 0;
   debug_skip(world);
   select_question(world);
 }

@@ -25,8 +25,14 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// A press of the pointer or a touch. `clicks` counts the presses of one quick run at one
+// spot, this one included, as the system counts a double click: 2 for its second press.
+struct Press : Point {
+  int clicks = 1;
+};
+
 struct FrameInput {
-  std::vector<Point> presses;  // pointer presses and touches, room units
+  std::vector<Press> presses;  // pointer presses and touches, room units
   std::set<int> held;          // keys down now
   std::set<int> pressed;       // keys that went down this frame
   bool has_pointer = false;    // where the pointer is (for hover effects)

@@ -26,7 +26,8 @@ World::~World() = default;
 //      Overlays (Element::modal) keep a press from every layer below theirs; within the
 //      top layer the press still reaches everything under it. Once the screen has changed
 //      in this frame, the presses still to come are dropped: they were aimed at a screen
-//      that is gone;
+//      that is gone. So is the later press of a double click (or double tap) whose first
+//      press came before a change of screen: the player aimed both at the old screen;
 //   3. every element runs its per-frame update;
 //   4. every visible element draws, lowest layer first; a few act while drawing;
 //   5. removed elements are flushed.
@@ -51,8 +52,12 @@ void World::run_frame(const FrameInput& input) {
   }
 
   // 2. clicks, then keys
-  for (const Point& p : input_.presses) {
+  for (const Press& p : input_.presses) {
     if (screen_changes_ != screen_changes_before || stopping()) break;
+    if (p.clicks <= 1)
+      run_began_on_ = screen_changes_;
+    else if (run_began_on_ != screen_changes_)
+      continue;
     current_press_ = p;
     const int floor = press_floor(p);
     n = elements_.size();

@@ -165,6 +165,7 @@ class World {
   bool has_pending_screen_ = false;
   bool end_requested_ = false;
   long long screen_changes_ = 0;
+  long long run_began_on_ = -1;  // the screen change count when the last run of presses began
   bool text_input_ = false;
   bool ended_ = false;
   long long frame_count_ = 0;

@@ -122,6 +122,10 @@ void ShopDescriptionButton::on_draw(World& world, Canvas& canvas) {
                  a);
 }
 
+const std::string& ShopDescriptionButton::shown_text(World& world) const {
+  return !untimed.empty() && global(world).time_del != 0 ? untimed : text;
+}
+
 void ShopDescriptionButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("text1", &ShopDescriptionButton::text1));
 }
@@ -145,11 +149,12 @@ void ShopDescriptionPopup::on_draw(World& world, Canvas& canvas) {
   for (const auto& e : world.elements()) {
     auto* b = dynamic_cast<const ShopDescriptionButton*>(e.get());
     if (!b || b->removed || b->text1 != 1) continue;
+    const std::string& text = b->shown_text(world);
     int lines = 1;
-    for (char c : b->text) lines += c == '#';
-    if (!b->text.empty() && b->text.back() == '#') --lines;  // a closing break adds no line
+    for (char c : text) lines += c == '#';
+    if (!text.empty() && text.back() == '#') --lines;  // a closing break adds no line
     const double top = y - lines * m.line_height("f_pod") / 2 - (b->raised ? kPopupTextRaise : 0);
-    canvas.text("f_pod", x, top, b->text, Align::Center, colors::kInk, alpha);
+    canvas.text("f_pod", x, top, text, Align::Center, colors::kInk, alpha);
   }
   canvas.text("f_small", x, y + 52, "Нажмите, чтобы закрыть", Align::Center, colors::kSepia, alpha);
 }
@@ -203,6 +208,7 @@ void add_item(Registry& r, const char* kind, const char* picture, const char* na
 
 struct DescriptionStyle {
   bool moves = false, pinned = false, raised = false;
+  const char* untimed = "";
 };
 
 void add_description(Registry& r, const char* kind, const char* text, DescriptionStyle style = {}) {
@@ -212,6 +218,7 @@ void add_description(Registry& r, const char* kind, const char* text, Descriptio
     b->moves = style.moves;
     b->pinned = style.pinned;
     b->raised = style.raised;
+    b->untimed = style.untimed;
     return b;
   });
 }

@@ -36,6 +36,7 @@ struct PurchaseMarker : Element {
 struct ShopDescriptionButton : Element {
   int text1 = 0;  // its explanation is on the popup
   std::string text;
+  std::string untimed;  // said instead while the timer is off, when it says something else then
   double home_x = 0, home_y = 0;
   bool moves = false;   // out of view below the screen while a popup is open
   bool pinned = false;  // put back at its home in every frame
@@ -47,6 +48,7 @@ struct ShopDescriptionButton : Element {
   void on_draw(World& world, Canvas& canvas) override;
   bool area(const PictureCatalog& pictures, Rect& out) const override;
   void own_fields(ElementFields& f) const override;
+  const std::string& shown_text(World& world) const;
 };
 
 // The description popup: at the centre of the screen; the open explanations are written

@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 
+#include "common/adverts.h"
 #include "common/global_state.h"
 #include "host/dialog_look.h"
 #include "support.h"
@@ -50,11 +51,12 @@ class WindowLoop : public ::testing::Test {
     ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&ev);
   }
-  static void push_click(int x, int y) {
+  static void push_click(int x, int y, int clicks = 1) {
     SDL_Event ev{};
     ev.type = SDL_MOUSEBUTTONDOWN;
     ev.button.button = SDL_BUTTON_LEFT;
     ev.button.which = 0;
+    ev.button.clicks = Uint8(clicks);
     ev.button.x = x;
     ev.button.y = y;
     SDL_PushEvent(&ev);
@@ -128,6 +130,66 @@ TEST_F(WindowLoop, PointerLandsInRoomUnitsUnderScalingAndBars) {
     ASSERT_EQ(window.pending_input().presses.size(), 1u);
     EXPECT_NEAR(window.pending_input().presses[0].x, c.rx, 0.01);
     EXPECT_NEAR(window.pending_input().presses[0].y, c.ry, 0.01);
+  }
+}
+
+// A double click on «Играть»: the first press opens the mode choice; the second, some
+// frames later where a mode card now stands, was aimed at the menu and opens nothing.
+TEST_F(WindowLoop, TheSecondPressOfADoubleClickStaysWithTheScreenItWasAimedAt) {
+  open(1280, 720);
+  window_.present();
+  lq::Element* play = window_.world().find("o_game");
+  ASSERT_NE(play, nullptr);
+  const int px = int(play->x * 1.25), py = int(play->y * 1.25);
+  push_click(px, py, 1);
+  window_.poll_events();
+  window_.run_frame();
+  ASSERT_EQ(window_.world().screen(), "r_choose");
+  for (int i = 0; i < 8; ++i) window_.run_frame();
+  push_click(px, py, 2);
+  window_.poll_events();
+  window_.run_frame();
+  window_.run_frame();
+  EXPECT_EQ(window_.world().screen(), "r_choose");
+  // A single press there is the player's own: it opens the card.
+  push_click(px, py, 1);
+  window_.poll_events();
+  window_.run_frame();
+  window_.run_frame();
+  EXPECT_NE(window_.world().screen(), "r_choose");
+}
+
+// Taps count as SDL counts clicks: soon after the last one and near it, the run goes on.
+TEST(TapRun, CountsTheTapsOfADoubleTap) {
+  lq::TapRun taps;
+  EXPECT_EQ(taps.next({100, 100}, 1000), 1);
+  EXPECT_EQ(taps.next({110, 95}, 1200), 2);
+  EXPECT_EQ(taps.next({110, 95}, 1900), 1) << "too late";
+  EXPECT_EQ(taps.next({300, 95}, 2000), 1) << "too far";
+}
+
+// The house banner lies at the bottom centre of the picture, a quarter of its width, as in
+// the headless picture, whatever the window's size and the desktop's.
+TEST_F(WindowLoop, TheHouseBannerStandsInThePictureAsHeadlessAtEverySize) {
+  const struct { int w, h; } sizes[] = {{1280, 720}, {600, 780}, {3840, 2160}, {1024, 1024}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    lq::GameWindow window;
+    lq::Options o;
+    o.window_w = size.w;
+    o.window_h = size.h;
+    o.data_dir = dir_.path();
+    std::string error;
+    ASSERT_TRUE(window.open(o, LITQUIZ_BUILD_ASSETS, error)) << error;
+    window.run_frame();
+    auto* banner = dynamic_cast<lq::HouseBanner*>(window.world().find("o_house_ads"));
+    ASSERT_NE(banner, nullptr);
+    lq::Rect r;
+    ASSERT_TRUE(banner->placed(r));
+    EXPECT_NEAR(r.left, 384, 0.01);
+    EXPECT_NEAR(r.right, 640, 0.01);
+    EXPECT_NEAR(r.top, 536, 0.01);
+    EXPECT_NEAR(r.bottom, 576, 0.01);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "common/global_state.h"
 #include "common/quiz_controller.h"
 #include "common/style.h"
+#include "game/navigation.h"
 #include "host/dialog_look.h"
 #include "levels/level_buttons.h"
 #include "quiz/level_header.h"
@@ -373,8 +374,8 @@ class MeasuredGame {
     ASSERT_NE(e, nullptr) << kind;
     Rect r;
     lq::FrameInput in;
-    in.presses.push_back(e->area(world().pictures(), r) ? lq::Point{r.centre_x(), r.centre_y()}
-                                                        : lq::Point{e->x, e->y});
+    in.presses.push_back(
+        {e->area(world().pictures(), r) ? lq::Point{r.centre_x(), r.centre_y()} : lq::Point{e->x, e->y}});
     frame(in);
     frame();
   }
@@ -570,6 +571,7 @@ TEST_F(Layout, DialogsFitAndTheirButtonsAreAFingerWide) {
   const char* texts[] = {
       "Вы уверены, что хотите выйти? Все результаты будут утеряны!",
       "Оставьте отзыв в Google Play, если Вам понравилась игра. Вы делаете нас лучше!",
+      lq::kLeaveQuestion,
   };
   for (const char* text : texts)
     for (bool question : {true, false}) {
