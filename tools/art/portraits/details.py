@@ -179,7 +179,7 @@ def headband(p, h, f, b, q):
 
 
 def cap(p, h, f, b, q):
-    """a flat cap with a peak, worn straight (kind=flat) or a skullcap (kind=skull)"""
+    """a flat cap with a peak, worn straight (kind=flat), a skullcap (kind=skull) or a beret (kind=beret)"""
     kind = q.get('kind', 'flat')
     col = q.get('col', '#5a5048')
     s = h.s
@@ -191,6 +191,19 @@ def cap(p, h, f, b, q):
         pat = q.get('pattern', GOLD)
         p.stroke([[h.P(u, v0 + 0.03) for u in [k / 10 - 1.0 for k in range(21)]]], pat, 1.6, 0.9)
         p.stroke([[h.P(u, v0 - 0.2 - 0.3 * math.sqrt(max(0, 1 - u * u))) for u in [k / 10 - 0.9 for k in range(19)]]], pat, 0.8, 0.7)
+        return
+    if kind == 'beret':
+        # a soft beret pulled to the viewer's right, a little stalk on top
+        v0 = q.get('v', -1.55)
+        pts = [h.P(-1.1, v0 + 0.2), h.P(-1.05, v0 - 0.25), h.P(-0.2, v0 - 0.62), h.P(0.9, v0 - 0.5), h.P(1.45, v0 - 0.05),
+               h.P(1.2, v0 + 0.28)]
+        body = catmull(pts, 4) + [h.P(0.2, v0 + 0.22)]
+        g = p.lin(body[0][0], 0, body[len(pts) * 2][0], 0, [(0, mix(col, PAPER, 0.2)), (1, mix(col, INK, 0.35))])
+        p.fill([body], g)
+        p.stroke([catmull(pts, 4)], INK, 0.8, 0.7)
+        p.stroke([[h.P(-1.1, v0 + 0.2), h.P(0.2, v0 + 0.22), h.P(1.2, v0 + 0.28)]], mix(col, INK, 0.5), 1.2, 0.8)
+        tip = h.P(-0.1, v0 - 0.6)
+        p.stroke([[tip, (tip[0] + 1, tip[1] - 4)]], mix(col, INK, 0.5), 1.6, 0.9)
         return
     v0 = q.get('v', -1.25)
     crown = [h.P(-1.15, v0 + 0.08), h.P(-1.2, v0 - 0.35), h.P(-0.6, v0 - 0.85), h.P(0.4, v0 - 0.95),

@@ -113,17 +113,19 @@ def face(p, h, f, skin):
     # cheekbones and hollows
     hollow = fa.get('hollow', 0.0)
     if hollow:
-        shapes = []
+        # engraved: a light wash and hatching in the hollow under each cheekbone
         for side in (-1, 1):
-            shapes.append(region(h, [(side * 0.78, 0.45), (side * 0.60, 0.62), (side * 0.52, 0.95 * L),
-                                     (side * 0.66, 1.05 * L), (side * 0.85, 0.8)]))
-        p.fill(shapes, sh, 0.25 * hollow)
+            poly = region(h, [(side * 0.80, 0.42), (side * 0.60, 0.60), (side * 0.52, 0.95 * L),
+                              (side * 0.66, 1.05 * L), (side * 0.86, 0.8)])
+            p.fill([poly], sh, 0.07 * min(1.5, hollow))
+            hatch_in(p, poly, 70 if side < 0 else 62, 2.2, op=0.18 + 0.1 * min(1.5, hollow), seed=5 + side)
     bones = fa.get('bones', 0.0)
     if bones > 0.2:
         # the shadow under high cheekbones, running down towards the mouth
-        shapes = [region(h, [(side * 0.86, 0.30), (side * 0.62, 0.42), (side * 0.50, 0.62 * L), (side * 0.60, 0.66 * L),
-                             (side * 0.84, 0.50)]) for side in (-1, 1)]
-        p.fill(shapes, sh, 0.12 * min(1.0, bones))
+        for side in (-1, 1):
+            poly = region(h, [(side * 0.88, 0.30), (side * 0.62, 0.42), (side * 0.50, 0.62 * L), (side * 0.60, 0.66 * L),
+                              (side * 0.86, 0.50)])
+            hatch_in(p, poly, 20 if side < 0 else 30, 2.0, op=0.2 + 0.15 * min(1.0, bones), seed=7 + side)
     if f.get('blush'):
         shapes = [ellipse_poly(*h.P(side * 0.52, 0.5), 0.17 * h.s, 0.1 * h.s, 20) for side in (-1, 1)]
         p.fill(shapes, '#d88a7a', f['blush'])
@@ -323,7 +325,7 @@ def mouth(p, h, f, skin):
     smile = mo.get('smile', 0.0)
     mv = h.mouth_v
     e = 0.22
-    corner_v = mv - 0.03 * smile
+    corner_v = mv - 0.055 * smile
     lc, rc = (-mw, corner_v), (mw, corner_v)
     line = [lc, (-mw * 0.5, mv + 0.012), (0, mv + 0.02), (mw * 0.5, mv + 0.012), rc]
     up = [rc, (mw * 0.55, mv - 0.06 * full), (mw * 0.12, mv - 0.08 * full), (0, mv - 0.06 * full),
@@ -339,7 +341,12 @@ def mouth(p, h, f, skin):
     p.fill([shade], sh, 0.30)
     p.fill([taper(mline, lambda t: 0.5 + 0.9 * math.sin(math.pi * t) ** 0.6)], INK, 0.95)
     if smile > 0.2:
-        p.stroke([h.Pl([(mw + 0.02, corner_v - 0.02), (mw + 0.06, corner_v + 0.04)], e)], SEPIA, 0.6, 0.55)
+        p.stroke([h.Pl([(side * (mw + 0.02), corner_v - 0.02), (side * (mw + 0.07), corner_v + 0.05)], e)
+                  for side in (-1, 1)], SEPIA, 0.6, 0.3 + 0.3 * min(1.0, smile))
+    elif smile < -0.2:
+        # corners turned down: a short fold below each
+        p.stroke([h.Pl([(side * (mw - 0.01), corner_v + 0.01), (side * (mw + 0.03), corner_v + 0.09)], e)
+                  for side in (-1, 1)], SEPIA, 0.6, 0.5)
 
 
 # ------------------------------------------------------------------ age

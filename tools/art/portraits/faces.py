@@ -178,8 +178,9 @@ FACES = {
     # --- props no longer shared
     'paustovsky': dict(details=dict(pipe=None), face=dict(bones=0.5)),
     'astafyev': dict(details=dict(cap=None)),
-    'prishvin': dict(details=dict(cap=None), hair=dict(style='bald', vol_side=0.12, end=0.1, bald_top=-1.0),
-                     eyes=dict(size=0.85, squint=0.0), mouth=dict(smile=0.5)),
+    'prishvin': dict(details=dict(cap=dict(kind='beret', col='#3e3a36', v=-1.45)),
+                     face=dict(cheek=1.04, jaw=0.92, long=0.96), eyes=dict(size=0.85, droop=0.3), mouth=dict(smile=0.5),
+                     beard=dict(len=2.05, w=0.46)),
     'leskov': dict(details=dict(plaid=None), brows=dict(frown=0.6, thick=1.3), eyes=dict(deep=0.8)),
     # --- the clean-shaven men of 1800-1840
     'zhukovsky': dict(face=dict(cheek=1.0, jaw=0.84, long=0.98, forehead=0.94), eyes=dict(size=1.15, tilt=0.35, lid=0.4),
@@ -208,6 +209,7 @@ FACES = {
                        mouth=dict(w=0.8, lips=1.0), nose=dict(kind='straight', w=1.0, soft=True)),
     'babel': dict(face=dict(cheek=1.12, jaw=0.96, chin_w=0.44, long=0.88), mouth=dict(smile=0.65, w=1.05, lips=1.3),
                   nose=dict(kind='broad', w=1.2), eyes=dict(size=0.9, squint=0.0)),
+    'kuprin': dict(beard=dict(cheeks=False)),
     # --- the men in suits of the 20th century
     'bulgakov': dict(face=dict(cheek=0.98, jaw=0.9, chin_w=0.42, long=1.02), eyes=dict(size=1.1, iris='#7a9aaa'),
                      mouth=dict(w=0.9, lips=0.8, smile=0.1), nose=dict(kind='straight', len=0.95), hair=dict(col='light_brown')),
@@ -230,13 +232,86 @@ FACES = {
     'chukovsky': dict(face=dict(long=1.14, cheek=0.96), nose=dict(kind='long', len=1.2, proj=1.5, w=1.1),
                       mouth=dict(smile=0.5, w=1.05, lips=1.1), eyes=dict(size=0.95)),
     'ilf': dict(face=dict(cheek=0.9, jaw=0.8, long=1.08), eyes=dict(size=1.0, lid=0.4), mouth=dict(smile=0.2, lips=1.2)),
+    # --- the bearded prose writers of the 19th century
+    'turgenev': dict(face=dict(size=1.08, cheek=1.1, jaw=1.0, long=1.0), eyes=dict(size=0.95, droop=0.5),
+                     nose=dict(kind='broad', w=1.2)),
+    'mamin_sibiryak': dict(face=dict(cheek=1.12, jaw=1.02, long=0.96), eyes=dict(size=0.82, lid=0.4),
+                           nose=dict(kind='broad', w=1.25), brows=dict(thick=1.4)),
+    'garshin': dict(face=dict(cheek=0.92, jaw=0.8, long=1.12), eyes=dict(size=1.32, open=1.1, droop=0.7, iris='#2a2018'),
+                    brows=dict(arch=0.1, thick=1.1)),
+    'herzen': dict(face=dict(size=1.04, cheek=1.1, jaw=1.0, forehead=1.1), eyes=dict(size=0.9, lid=0.3),
+                   nose=dict(kind='broad', w=1.2)),
+    'korolenko': dict(face=dict(cheek=1.04), eyes=dict(size=0.92, droop=0.4), mouth=dict(smile=0.3)),
+    'ostrovsky': dict(face=dict(cheek=1.12, jaw=1.04, chin_w=0.5, long=0.92), eyes=dict(size=0.85, lid=0.4),
+                      mouth=dict(lips=1.3, w=1.0)),
+    'nekrasov': dict(face=dict(long=1.12, hollow=1.0), eyes=dict(size=0.9, droop=0.6, lid=0.4)),
     # --- the bald grey-bearded elders: faces apart
-    'aksakov': dict(face=dict(cheek=1.08, jaw=0.96, long=0.94), eyes=dict(size=0.9, droop=0.4), mouth=dict(smile=0.3)),
-    'goncharov': dict(face=dict(cheek=1.1, jaw=1.0, jowl=0.5, long=0.98), eyes=dict(lid=0.7, size=0.85)),
-    'fet': dict(face=dict(long=1.12, hollow=0.6), nose=dict(kind='hook', len=1.15, proj=1.3), eyes=dict(lid=0.5, hood=1.0)),
+    'aksakov': dict(face=dict(size=1.04, cheek=1.1, jaw=0.98, long=0.94), eyes=dict(size=0.9, droop=0.5),
+                    mouth=dict(smile=0.3), nose=dict(kind='broad', w=1.2),
+                    hair=dict(vol_side=0.26, end=0.5, bald_top=-1.05), beard=dict(len=2.35, w=0.72, bush=0.18)),
+    'goncharov': dict(face=dict(size=1.04, cheek=1.12, jaw=1.02, jowl=0.4, long=0.98), eyes=dict(lid=0.75, size=0.82),
+                      nose=dict(kind='straight', w=1.15), hair=dict(bald_top=-0.7, vol_side=0.06),
+                      beard=dict(len=1.95, w=0.62, bush=0.08, top=0.0)),
+    'fet': dict(face=dict(long=1.14, cheek=0.96, hollow=0.6), nose=dict(kind='hook', len=1.18, proj=1.4),
+                eyes=dict(lid=0.5, hood=1.0, size=1.1), lines=1.4, hair=dict(bald_top=-1.1, vol_side=0.1)),
     'saltykov_shchedrin': dict(eyes=dict(size=1.3, open=1.3, iris='#4a4a40'), brows=dict(frown=1.0, thick=1.4)),
     'sologub': dict(face=dict(cheek=1.06, jaw=0.94, jowl=0.6), eyes=dict(lid=0.7, hood=0.8)),
 }
+
+# Each writer's features in short: face, eyes, brows, nose, mouth (the letters below), read
+# from the known picture.  FACES above says more where a writer needs it, and wins.
+FACE_SHAPES = {'O': {}, 'R': dict(cheek=1.16, jaw=1.04, chin_w=0.5, long=0.86), 'L': dict(long=1.2, cheek=0.9, jaw=0.82),
+               'S': dict(jaw=1.08, chin_w=0.56), 'T': dict(jaw=0.74, chin_w=0.28, bones=0.6),
+               'B': dict(cheek=1.16, jaw=1.0, size=1.07), 'H': dict(forehead=1.1), 'K': dict(bones=0.8), 'C': dict(cleft=1.0)}
+EYE_SHAPES = {'A': {}, 'R': dict(size=1.25, open=1.25), 'N': dict(open=0.6), 'H': dict(lid=0.6, hood=0.8, open=0.85),
+              'D': dict(deep=1.0, size=0.82, lid=0.4), 'S': dict(droop=0.8, lid=0.35), 'B': dict(size=1.25, open=1.35, lid=0.0),
+              'W': dict(sep=0.47), 'C': dict(sep=0.37), 'l': dict(iris='#7a90a4'), 'd': dict(iris='#2a2018')}
+BROW_SHAPES = {'s': dict(arch=-0.06, thick=1.2), 'a': dict(arch=0.14, thick=0.9), 'h': dict(thick=1.8), 'f': dict(frown=0.9),
+               'r': dict(h=0.08, arch=0.08, thick=0.8), 'b': dict(bushy=1.2, thick=1.6), 'l': dict(thick=0.7), 'm': {}}
+NOSE_SHAPES = {'M': {}, 'S': dict(len=0.88), 'L': dict(len=1.14, proj=1.2), 'W': dict(w=1.3), 'N': dict(w=0.85),
+               'H': dict(kind='hook'), 'U': dict(kind='snub'), 'B': dict(kind='big'), 'P': dict(kind='hump'),
+               'D': dict(kind='broad')}
+MOUTH_SHAPES = {'t': dict(lips=0.65), 'f': dict(lips=1.5), 'w': dict(w=1.15), 's': dict(w=0.78), '+': dict(smile=0.5),
+                '-': dict(smile=-0.4), '=': {}}
+
+FEATURES = {
+    'lomonosov': 'BR WA s DW fw+', 'derzhavin': 'LH DS s BL t-', 'fonvizin': 'R Rl a U f+', 'radishchev': 'LT S f L t-',
+    'karamzin': 'LH A a LN s+', 'krylov': 'B H b D f-', 'zhukovsky': 'O Rd a M f', 'durova': 'O R a N f',
+    'batyushkov': 'R Rl r U s', 'aksakov': 'B S b D +', 'griboyedov': 'L N s N t+', 'delvig': 'R H l U f',
+    'pushkin': 'O Rl h D fw', 'baratynsky': 'LH S a LN -', 'tyutchev': 'LH D m L t-', 'gogol': 'T C s LN s',
+    'koltsov': 'R W s U f+', 'belinsky': 'LT D f N t', 'herzen': 'BH A h D w', 'goncharov': 'BR H m M =',
+    'lermontov': 'OH Rd s M f', 'turgenev': 'B S h D =', 'fet': 'L H b H t-', 'nekrasov': 'L S f N -',
+    'dostoevsky': 'HK D f N t-', 'ostrovsky': 'R H s D f', 'saltykov_shchedrin': 'S B f D -', 'tolstoy_young': 'BK DW h D f',
+    'tolstoy': 'B D b D -', 'chernyshevsky': 'LT A l N t', 'leskov': 'S D f M -', 'mamin_sibiryak': 'B H h D =',
+    'korolenko': 'R S a D +', 'garshin': 'L Rd a N -', 'chekhov': 'O S m M =', 'sologub': 'BH H l D -',
+    'merezhkovsky': 'LT R a LN t', 'balmont': 'OH H r N -', 'gorky': 'LK N h D w-', 'gippius': 'LT N l N t',
+    'bunin': 'T N s LN t-', 'kuprin': 'BK NW h W w', 'andreyev': 'OK R h M f', 'teffi': 'R R a U f+',
+    'bryusov': 'TK N f M t', 'prishvin': 'R S m D +', 'voloshin': 'B A a M f', 'blok': 'LH H l L f',
+    'bely': 'H Bl r N +', 'grin': 'L D f L t-', 'chukovsky': 'L A r L w+', 'tolstoy_an': 'BR H s B f',
+    'zamyatin': 'SC A s M =', 'khlebnikov': 'LH S l N s', 'gumilyov': 'LH N s L t', 'severyanin': 'L H r L s',
+    'marshak': 'R A b B +', 'akhmatova': 'L H s P t', 'pasternak': 'L Rd h L f', 'mandelstam': 'T R b P s',
+    'bulgakov': 'S Rl s M t', 'tsvetaeva': 'R N l M t', 'paustovsky': 'LK D m L t', 'mayakovsky': 'S D h M w-',
+    'zoshchenko': 'O S a N -', 'babel': 'R A m D +', 'yesenin': 'R Rl a U f+', 'ilf': 'L H m L +',
+    'platonov': 'K D m D =', 'olesha': 'R H s S s', 'nabokov': 'SH H m B f', 'zabolotsky': 'R N s S s',
+    'kharms': 'L A m L t', 'sholokhov': 'K N a M w+', 'tvardovsky': 'B Al s U w', 'berggolts': 'R Rl l U +',
+    'simonov': 'OH A s M =', 'solzhenitsyn': 'S D f M t-', 'astafyev': 'B H b B w', 'shukshin': 'LK N f M t',
+    'yevtushenko': 'L Nl l L t', 'voznesensky': 'SK W s M t', 'rubtsov': 'O S m U -', 'akhmadulina': 'T R a U f',
+    'rasputin': 'B D h D =', 'brodsky': 'BH N r B t+', 'dovlatov': 'B Rd h W f',
+}
+
+SHAPES = (('face', FACE_SHAPES), ('eyes', EYE_SHAPES), ('brows', BROW_SHAPES), ('nose', NOSE_SHAPES),
+          ('mouth', MOUTH_SHAPES))
+
+
+def features(code):
+    """the facts a FEATURES line stands for"""
+    out = {}
+    for (part, table), word in zip(SHAPES, code.split()):
+        d = {}
+        for letter in word:
+            d.update(table[letter])
+        out[part] = d
+    return out
 
 
 def merge(base, over):

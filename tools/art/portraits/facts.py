@@ -857,7 +857,8 @@ FACTS['dovlatov'] = dict(
 )
 
 # ---------------------------------------------------------------- faces of their own
-from faces import FACES, merge  # noqa: E402
+from faces import FACES, FEATURES, features, merge  # noqa: E402
 
-for _name, _over in FACES.items():
-    FACTS[_name] = merge(FACTS[_name], _over)
+for _name in FACTS:
+    # the writer's features over the facts above, then the writer's own face over both
+    FACTS[_name] = merge(merge(FACTS[_name], features(FEATURES[_name])), FACES.get(_name, {}))
