@@ -37,9 +37,23 @@ bool capitalised(const std::u32string& w) {
 }
 
 // "И. Фамилия": an initial, a full stop, a blank, the surname capitalised.
-bool writer_name(const std::string& s) {
+bool one_initial_name(const std::string& s) {
   std::u32string u = decode(s);
   return u.size() >= 5 && upper(u[0]) && u[1] == U'.' && u[2] == U' ' && capitalised(u.substr(3));
+}
+
+// A name whose one-initial form names three writers carries the patronymic too: "А. Толстой"
+// could be Alexey Konstantinovich, Alexey Nikolayevich or, to many, Lev Nikolayevich.
+const std::set<std::string> kTwoInitialNames = {"А. Н. Толстой"};
+const std::set<std::string> kMisleadingNames = {"А. Толстой"};
+
+bool writer_name(const std::string& s) { return one_initial_name(s) || kTwoInitialNames.count(s) > 0; }
+
+// The name as the portrait artist's table writes it: one initial ("А. Н. Толстой" → "А. Толстой").
+std::string table_name_of(const std::string& s) {
+  if (!kTwoInitialNames.count(s)) return s;
+  size_t second = s.find(' ');
+  return s.substr(0, second) + s.substr(s.find(' ', second + 1));
 }
 
 TEST(PortraitBank, NamesHaveTheirForm) {
@@ -59,8 +73,13 @@ TEST(PortraitBank, NamesHaveTheirForm) {
       {"A. Chekhov", false},
       {"", false},
       {"А. Че#хов", false},
+      {"А. Н. Толстой", true},
+      {"А. Н. Чехов", false},
+      {"А. Толстой", true},
   };
   for (const auto& c : cases) EXPECT_EQ(writer_name(c.name), c.ok) << c.name;
+  EXPECT_EQ(table_name_of("А. Н. Толстой"), "А. Толстой");
+  EXPECT_EQ(table_name_of("А. Чехов"), "А. Чехов");
 }
 
 std::vector<std::u32string> words_of(const std::string& s) {
@@ -88,10 +107,14 @@ bool full_name_form(const std::string& s) {
   return true;
 }
 
-// The full name is the writer the buttons name "И. Фамилия": the same surname and initial.
+// The full name is the writer the buttons name "И. Фамилия" ("И. О. Фамилия"): the same
+// surname, and the initial of each name before it.
 bool same_writer(const std::string& full, const std::string& button) {
   auto f = words_of(full), b = words_of(button);
-  return b.size() == 2 && f.size() >= 2 && b.back() == f.back() && b[0] == std::u32string{f[0][0], U'.'};
+  if (b.size() < 2 || b.size() > f.size() || b.back() != f.back()) return false;
+  for (size_t i = 0; i + 1 < b.size(); ++i)
+    if (b[i] != std::u32string{f[i][0], U'.'}) return false;
+  return true;
 }
 
 bool digits(const std::u32string& u, size_t from, size_t n) {
@@ -167,6 +190,9 @@ TEST(PortraitBank, SourceFormsHaveTheirCases) {
   EXPECT_TRUE(same_writer("Антон Павлович Чехов", "А. Чехов"));
   EXPECT_TRUE(same_writer("Андрей Белый", "А. Белый"));
   EXPECT_FALSE(same_writer("Лев Николаевич Толстой", "А. Толстой"));
+  EXPECT_TRUE(same_writer("Алексей Николаевич Толстой", "А. Н. Толстой"));
+  EXPECT_FALSE(same_writer("Алексей Константинович Толстой", "А. Н. Толстой"));
+  EXPECT_FALSE(same_writer("Андрей Белый", "А. Б. Белый"));
   EXPECT_FALSE(same_writer("Антон Павлович Чехов", "А. Чехова"));
 }
 
@@ -201,6 +227,7 @@ TEST(PortraitBank, EveryItemHasTheFormOfTheBank) {
       for (const char* c : item.choices) {
         std::string s = c;
         EXPECT_TRUE(writer_name(s)) << s;
+        EXPECT_EQ(kMisleadingNames.count(s), 0u) << s << " names more than one writer";
         EXPECT_LE(decode(s).size(), 18u) << s;
         distinct.insert(s);
       }
@@ -242,7 +269,7 @@ TEST(PortraitBank, FiftyFiftyKeepsTheAnswerAndOneRival) {
       if (empty[0] % 2 != c % 2 && empty[1] % 2 != c % 2) ++other_parity;
     }
   EXPECT_EQ(other_parity, 88);
-  EXPECT_EQ(moved, 1);
+  EXPECT_EQ(moved, 0) << "the rival that stays keeps its own place";
 }
 
 // Which levels show each portrait kind, and which levels ask each writer.
@@ -317,7 +344,7 @@ TEST(PortraitBank, EveryKindIsOnceInTheWritersTable) {
     ASSERT_EQ(rows[i].size(), 4u) << "row " << i;
     const lq::PortraitKind& k = kinds[i];
     EXPECT_EQ(rows[i][0], k.kind) << "same order as the table";
-    EXPECT_EQ(rows[i][1], k.name) << k.kind;
+    EXPECT_EQ(rows[i][1], table_name_of(k.name)) << k.kind;
     std::string kind = k.kind;
     ASSERT_EQ(kind.rfind("o_por_", 0), 0u) << kind;
     EXPECT_EQ(std::string(k.picture), "s_por_" + kind.substr(6));
