@@ -107,7 +107,7 @@ FACES = {
     'derzhavin': dict(age=68, face=dict(cheek=0.98, jaw=0.9, chin_w=0.40, long=1.2, jowl=0.5, hollow=0.6, forehead=1.06),
                       eyes=dict(size=0.88, lid=0.5, deep=1.0, sep=0.40), nose=dict(kind='big', len=1.15, w=1.2, proj=1.2),
                       mouth=dict(w=0.95, lips=0.8, smile=-0.2), lines=1.3,
-                      hair=dict(col='grey')),
+                      hair=dict(col='grey', rolls=0, vol_side=0.18, end=0.2)),
     'fonvizin': dict(face=dict(cheek=1.12, jaw=1.02, chin_w=0.46, jowl=0.45, long=0.9, forehead=0.96),
                      eyes=dict(size=1.08, open=0.9, sep=0.44), nose=dict(kind='snub', w=1.15, len=0.9),
                      mouth=dict(smile=0.8, lips=1.2, w=1.0), blush=0.16),

@@ -379,33 +379,32 @@ def curls(p, h, poly, q, cols):
     npt = q.get('curl_pts', 4)
     span = q.get('curl_span', 4.2)
     darks, lights = [], []
-    y = min(ys) + 2
-    row = 0
-    while y < max(ys):
-        x = min(xs) + (step / 2 if row % 2 else 0)
-        while x < max(xs):
-            cx, cy = x + rnd.uniform(-1.2, 1.2), y + rnd.uniform(-1.2, 1.2)
-            if inside_poly((cx, cy), poly):
-                r = r0 * rnd.uniform(0.8, 1.2)
-                a0 = rnd.uniform(-0.5, 0.5)
-                if npt > 4:      # a ringlet: a smooth open ring
-                    ring = [(round(cx + r * math.cos(a0 + span * (k / (npt - 1) - 0.3)), 1),
-                             round(cy + r * math.sin(a0 + span * (k / (npt - 1) - 0.3)), 1)) for k in range(npt)]
-                    if q.get('curl_clip') and not all(inside_poly(pt, poly) for pt in ring[1:-1]):
-                        x += step
-                        continue
-                    darks.append(ring)
-                else:
-                    darks.append([(round(cx + r * math.cos(a0 + t), 1), round(cy + r * math.sin(a0 + t), 1)) for t in
-                                  [k * 1.2 for k in range(-1, 3)]])
-                if cx < h.cx + 4 and rnd.random() < 0.4:
-                    lights.append([(cx - 0.5 + r * 0.7 * math.cos(a0 + t), cy - 0.5 + r * 0.7 * math.sin(a0 + t))
-                                   for t in [3.2 + k * 0.7 for k in range(3)]])
-            x += step
-        y += step * 0.85
-        row += 1
-    p.stroke(darks, dark, 0.75, 0.7)
-    p.stroke(lights, light, 0.7, 0.6)
+    # curls scattered at random (no lattice that reads as mail): about one a step squared,
+    # each an open arc of its own size, turn and span
+    n = int(abs(area(poly)) / (step * step) * 1.1)
+    for _ in range(n * 3):
+        if len(darks) >= n:
+            break
+        cx, cy = rnd.uniform(min(xs), max(xs)), rnd.uniform(min(ys), max(ys))
+        if not inside_poly((cx, cy), poly):
+            continue
+        r = r0 * rnd.uniform(0.7, 1.35)
+        a0 = rnd.uniform(0, 2 * math.pi)
+        if npt > 4:      # a ringlet: a smooth open ring
+            ring = [(round(cx + r * math.cos(a0 + span * (k / (npt - 1) - 0.3)), 1),
+                     round(cy + r * math.sin(a0 + span * (k / (npt - 1) - 0.3)), 1)) for k in range(npt)]
+            if q.get('curl_clip') and not all(inside_poly(pt, poly) for pt in ring[1:-1]):
+                continue
+            darks.append(ring)
+        else:
+            sp = rnd.uniform(2.2, 3.8)
+            darks.append([(round(cx + r * math.cos(a0 + sp * k / 4), 1), round(cy + r * math.sin(a0 + sp * k / 4), 1))
+                          for k in range(5)])
+        if cx < h.cx + 4 and rnd.random() < 0.35:
+            lights.append([(cx - 0.5 + r * 0.7 * math.cos(a0 + t), cy - 0.5 + r * 0.7 * math.sin(a0 + t))
+                           for t in [3.2 + k * 0.7 for k in range(3)]])
+    p.stroke(darks, dark, 0.7, 0.6)
+    p.stroke(lights, light, 0.7, 0.55)
 
 
 def crop_marks(p, h, poly, q, cols):
@@ -437,11 +436,18 @@ def wig_rolls(p, h, q, cols):
     """the powdered wig's horizontal rolls of curls over the ears"""
     base, dark, light = cols
     n = q.get('rolls', 2)
-    shapes, lines = [], []
+    shapes, lines, shade, falls = [], [], [], []
     for side in (-1, 1):
         vis = 1 + side * h.t * 2.0
         if vis < 0.4:
             continue
+        if n:
+            # the wig's hair comes down the side of the head to the rolls: they hang from it
+            vl = 0.05 + (n - 1) * 0.30 + 0.12
+            vs = [-0.75 + (vl + 0.75) * k / 6 for k in range(7)]
+            outer = [h.P(side * (h.w(v) + 0.06 + 0.12 * vis * (v + 0.75) / (vl + 0.75)), v) for v in vs]
+            inner = [h.P(side * (h.w(v) - 0.10), v) for v in reversed(vs)]
+            falls.append(outer + inner)
         for k in range(n):
             v = 0.05 + k * 0.30
             u0 = side * (h.w(v) - 0.05)
@@ -449,17 +455,21 @@ def wig_rolls(p, h, q, cols):
             cy = h.E + h.s * v
             x0 = h.P(u0, v)[0]
             x1 = h.P(u1, v)[0]
-            r = h.s * 0.14
+            r = h.s * 0.16
             # a roll of curls lying along the head: a sausage with a curl at its end
             mid = ((x0 + x1) / 2, cy)
             half = abs(x1 - x0) / 2 + r * 0.4
             body = [(mid[0] + half * math.cos(a), cy + r * math.sin(a)) for a in [k2 * math.pi / 10 for k2 in range(20)]]
             shapes.append(body)
+            shade.append([(mid[0] + half * 0.92 * math.cos(a), cy + r * 0.15 + r * 0.8 * math.sin(a))
+                          for a in [k2 * math.pi / 8 for k2 in range(9)]])
             end = (x1 - side * r * 0.35, cy)
             lines.append([(end[0] + r * (0.65 - 0.05 * k2) * math.cos(side * k2 * 0.7), cy + r * (0.65 - 0.05 * k2) *
                            math.sin(side * k2 * 0.7)) for k2 in range(10)])
             lines.append([(x0 + side * r * 0.3, cy + r * 0.45), (x1 - side * r * 0.9, cy + r * 0.5)])
-    p.fill(shapes, mix(base, light, 0.4))
+    p.fill(falls, base)
+    p.fill(shapes, mix(base, light, 0.25))
+    p.fill(shade, dark, 0.35)
     p.stroke(shapes, dark, 0.8, 0.8, closed=True)
     p.stroke(lines, dark, 0.6, 0.6)
 
