@@ -320,7 +320,6 @@ std::map<std::string, std::pair<int, int>> lives() {
 // with a decade or «не позднее …». Each is a poem the reference texts give without a date.
 const std::set<std::string> kUndatedPoems = {
     "Белый снег, пушистый",                    // Суриков, «Зима»
-    "Колокольчики мои,",                       // А. К. Толстой
     "Бушует полая вода,",                      // Бунин
     "Ещё и холоден и сыр",                     // Бунин
     "Это было не раз, это будет не раз",       // Гумилёв
