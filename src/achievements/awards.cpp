@@ -16,20 +16,55 @@ constexpr double kEpsilon = 1e-6;
 
 }  // namespace
 
-const char* achievement_title(int picture) {
-  static const char* titles[] = {"Любитель",  "Читающий", "Знаток",  "Книжный червь", "Неуч",     "Тальмин",
-                                 "Горанский", "Ливенцов", "Бримзов", "Скорострел",    "Часовщик", "Оптовик"};
-  if (picture < 120 || picture > 131) return "";
-  return titles[picture - 120];
+namespace {
+using E = EarnedBy;
+constexpr AwardInfo kAwards[] = {
+    {"book", 120, "Любитель", 50, E::AnswerCount, 5, nullptr, "o_book"},
+    {"book2", 121, "Читающий", 75, E::AnswerCount, 15, nullptr, "o_book2"},
+    {"book3", 122, "Знаток", 100, E::AnswerCount, 30, nullptr, "o_book3"},
+    {"book4", 123, "Книжный червь", 150, E::AnswerCount, 60, nullptr, "o_book4"},
+    {"lamp", 124, "Неуч", 50, E::HintPresses, 3, nullptr, "o_lamp"},
+    {"talmin", 125, "Тальмин", 125, E::LevelCompleted, 0, "steam_talmin", "o_talmin"},
+    {"goransky", 126, "Горанский", 150, E::LevelCompleted, 0, "steam_goransky", "o_goransky"},
+    {"liventsov", 127, "Ливенцов", 100, E::LevelCompleted, 0, "steam_liventsov", "o_liventsov"},
+    {"brimzov", 128, "Бримзов", 150, E::LevelCompleted, 0, "steam_brimzov", "o_brimzov"},
+    {"dt", 129, "Скорострел", 50, E::QuickAnswer, 15, nullptr, "o_dtime"},
+    {"dt2", 130, "Часовщик", 50, E::TimeLimitBought, 0, nullptr, "o_dtime2"},
+    {"mon", 131, "Оптовик", 50, E::PurchaseCount, 3, nullptr, "o_dmoney"},
+};
+}  // namespace
+
+std::span<const AwardInfo> awards() { return kAwards; }
+
+const AwardInfo* award_info(std::string_view flag) {
+  for (const AwardInfo& a : kAwards)
+    if (flag == a.flag) return &a;
+  return nullptr;
 }
 
-void award_achievement(World& world, const char* flag, int coins, int picture) {
-  int* f = global(world).flag(flag);
+const char* achievement_title(int picture) {
+  for (const AwardInfo& a : kAwards)
+    if (a.picture == picture) return a.title;
+  return "";
+}
+
+void award_achievement(World& world, std::string_view flag) {
+  const AwardInfo* a = award_info(flag);
+  int* f = a ? global(world).stored(a->flag) : nullptr;
   if (!f || *f == 1) return;
   *f = 1;
-  global(world).money += coins;
-  world.context<ToastQueue>().waiting.push_back({picture, coins});
+  global(world).money += a->coins;
+  world.context<ToastQueue>().waiting.push_back({a->picture, a->coins});
   show_waiting_toast(world);
+}
+
+void attempt_level_award(World& world, std::string_view flag) {
+  const AwardInfo* a = award_info(flag);
+  GlobalState& g = global(world);
+  int* f = a ? g.stored(a->flag) : nullptr;
+  if (!f || *f != 0) return;
+  award_achievement(world, flag);
+  if (int* pending = a->pending ? g.stored(a->pending) : nullptr) *pending = 1;
 }
 
 void show_waiting_toast(World& world) {

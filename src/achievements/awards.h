@@ -1,7 +1,9 @@
 // Paying achievements, and the toast that tells the player.
 #pragma once
 #include <deque>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "runtime/element.h"
 
@@ -18,13 +20,42 @@ struct ToastQueue {
   std::deque<Waiting> waiting;
 };
 
+// What earns an achievement.
+enum class EarnedBy {
+  AnswerCount,      // the count of right answers reaching the threshold, exactly
+  HintPresses,      // hint presses since the last attempt reaching the threshold
+  PurchaseCount,    // purchases reaching the threshold, exactly
+  QuickAnswer,      // a right answer with more than the threshold's seconds left (poems)
+  TimeLimitBought,  // the time limit bought away
+  LevelCompleted,   // a level of a mode completed (the modes' table says which)
+};
+
+// The achievements, in the order of their toast pictures 120..131: one row each, read by
+// the triggers, the badges' sync, the toast and the achievements screen.
+struct AwardInfo {
+  const char* flag;  // its flag in the game-wide state
+  int picture;       // its toast picture, which also names it
+  const char* title;
+  int coins;
+  EarnedBy by;
+  int threshold;
+  const char* pending;  // a level award: the flag that waits for its badge to open; else null
+  const char* badge;    // its badge on the achievements screen
+};
+std::span<const AwardInfo> awards();
+const AwardInfo* award_info(std::string_view flag);
+
 // The toast is drawn a little smaller than its picture.
 constexpr double kToastScale = 0.8;
 
 // Awards the achievement whose flag is `flag` (book, lamp, dt ...): if the flag is 0 it is
-// set to 1 and the coins are paid at once, and the toast with `picture` (120..131) shows
-// now, or after the toasts already waiting. An achievement already earned pays nothing.
-void award_achievement(World& world, const char* flag, int coins, int picture);
+// set to 1 and its coins are paid at once, and its toast shows now, or after the toasts
+// already waiting. An achievement already earned pays nothing.
+void award_achievement(World& world, std::string_view flag);
+
+// A level award, attempted while its flag is 0: paid, and its pending flag set, so that the
+// achievements screen opens the badge.
+void attempt_level_award(World& world, std::string_view flag);
 
 // Shows the next waiting toast when none is showing and no screen hides them.
 void show_waiting_toast(World& world);

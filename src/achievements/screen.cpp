@@ -21,13 +21,10 @@ constexpr double kButtonScale = 0.8;
 constexpr double kBadgeScale = 0.9;  // the rows stand close: room for the titles under them
 
 struct Achievement {
-  const char* badge;
-  const char* flag;
+  const char* flag;  // its row in awards(): title, coins, badge kind
   const char* earned;
   const char* button;
-  int picture;  // its toast picture, which also names it
   const char* description;
-  int reward;  // what the award pays
   bool moves;
   double badge_x, badge_y;
   double button_x, button_y;  // the button's home, on the badge's rim at the top right
@@ -36,35 +33,31 @@ struct Achievement {
 // Two rows of six. The buttons of the shop, quick-answer, time-limit and portrait and
 // Ливенцов achievements have their homes where the popup will lie, and leave while it shows.
 constexpr Achievement kAchievements[] = {
-    {"o_dmoney", "mon", "s_dmoney", "o_dm", 131, "Совершить три покупки в магазине", 50, true, 132, 196, 168,
+    {"mon", "s_dmoney", "o_dm", "Совершить три покупки в магазине", true, 132, 196, 168, 160},
+    {"dt", "s_dtime", "o_dt", "Ответить на вопрос за пять секунд", true, 284, 196, 312, 160},
+    {"dt2", "s_dtime2", "o_dt2", "Полностью избавиться от времени", true, 436, 196, 472, 160},
+    {"book", "s_book", "o_bv1", "Правильно ответить на пять вопросов из любого блока", false, 588, 196, 624,
      160},
-    {"o_dtime", "dt", "s_dtime", "o_dt", 129, "Ответить на вопрос за пять секунд", 50, true, 284, 196, 312,
-     160},
-    {"o_dtime2", "dt2", "s_dtime2", "o_dt2", 130, "Полностью избавиться от времени", 50, true, 436, 196, 472,
-     160},
-    {"o_book", "book", "s_book", "o_bv1", 120, "Правильно ответить на пять вопросов из любого блока", 50,
-     false, 588, 196, 624, 160},
-    {"o_book2", "book2", "s_book2", "o_bv2", 121, "Правильно ответить на пятнадцать вопросов из любого блока",
-     75, false, 740, 196, 768, 160},
-    {"o_book3", "book3", "s_book3", "o_bv3", 122, "Правильно ответить на тридцать вопросов из любого блока",
-     100, false, 892, 196, 928, 160},
-    {"o_talmin", "talmin", "s_talmin", "o_vtalmin", 125, "Пройти пять уровней в портретном режиме", 125, true,
-     132, 332, 168, 296},
-    {"o_brimzov", "brimzov", "s_brimzov", "o_vbrimzov", 128,
-     "Пройти восемнадцать уровней в портретном режиме", 150, true, 284, 332, 312, 296},
-    {"o_liventsov", "liventsov", "s_liventsov", "o_vliventsov", 127,
-     "Пройти десять уровней в стихотворном режиме.", 100, true, 436, 332, 472, 296},
-    {"o_goransky", "goransky", "s_goransky", "o_vgoransky", 126,
-     "Пройти восемнадцать уровней в стихотворном режиме.", 150, false, 588, 332, 624, 296},
-    {"o_book4", "book4", "s_book4", "o_bv4", 123, "Правильно ответить на шестьдесят вопросов из любого блока",
-     150, false, 740, 332, 768, 296},
-    {"o_lamp", "lamp", "s_lamp", "o_vl", 124, "Использовать три подсказки", 50, false, 892, 332, 928, 296},
+    {"book2", "s_book2", "o_bv2", "Правильно ответить на пятнадцать вопросов из любого блока", false, 740,
+     196, 768, 160},
+    {"book3", "s_book3", "o_bv3", "Правильно ответить на тридцать вопросов из любого блока", false, 892, 196,
+     928, 160},
+    {"talmin", "s_talmin", "o_vtalmin", "Пройти пять уровней в портретном режиме", true, 132, 332, 168, 296},
+    {"brimzov", "s_brimzov", "o_vbrimzov", "Пройти восемнадцать уровней в портретном режиме", true, 284, 332,
+     312, 296},
+    {"liventsov", "s_liventsov", "o_vliventsov", "Пройти десять уровней в стихотворном режиме.", true, 436,
+     332, 472, 296},
+    {"goransky", "s_goransky", "o_vgoransky", "Пройти восемнадцать уровней в стихотворном режиме.", false,
+     588, 332, 624, 296},
+    {"book4", "s_book4", "o_bv4", "Правильно ответить на шестьдесят вопросов из любого блока", false, 740,
+     332, 768, 296},
+    {"lamp", "s_lamp", "o_vl", "Использовать три подсказки", false, 892, 332, 928, 296},
 };
 
 // The debug key: every flag set, nothing paid, the pending flags left alone.
 void open_every_badge(World& world) {
   GlobalState& g = global(world);
-  for (const auto& a : kAchievements) *g.flag(a.flag) = 1;
+  for (const auto& a : kAchievements) *g.stored(a.flag) = 1;
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ void open_every_badge(World& world) {
 // ---- badges -----------------------------------------------------------------------------
 
 void Badge::on_step(World& world) {
-  const int* f = global(world).flag(flag.c_str());
+  const int* f = global(world).stored(flag.c_str());
   picture = f && *f != 0 ? earned : "s_closed2";
   visible = world.screen() == kScreen ? 1 : 0;
 }
@@ -151,7 +144,7 @@ void AchievementsBackdrop::on_step(World& world) { visible = world.screen() == k
 void OpenCount::on_draw(World& world, Canvas& canvas) {
   GlobalState& g = global(world);
   int open = 0;
-  for (const auto& a : kAchievements) open += *g.flag(a.flag) != 0;
+  for (const auto& a : kAchievements) open += *g.stored(a.flag) != 0;
   std::string text = "Открыто " + std::to_string(open) + " из 12";
   const double h = world.metrics().line_height("f_shop");
   canvas.text("f_shop", x, y - h / 2, text, Align::Center, colors::kInk, alpha);
@@ -159,20 +152,20 @@ void OpenCount::on_draw(World& world, Canvas& canvas) {
 
 void register_achievement_screen_kinds(Registry& r) {
   for (const auto& a : kAchievements) {
-    r.add_kind(a.badge, [a] {
+    r.add_kind(award_info(a.flag)->badge, [a] {
       auto b = std::make_unique<Badge>();
       b->flag = a.flag;
       b->earned = a.earned;
-      b->title = achievement_title(a.picture);
+      b->title = award_info(a.flag)->title;
       b->picture = "s_closed2";
       b->scale_x = b->scale_y = kBadgeScale;
       return b;
     });
     r.add_kind(a.button, [a] {
       auto b = std::make_unique<AchievementButton>();
-      b->title = achievement_title(a.picture);
+      b->title = award_info(a.flag)->title;
       b->description = a.description;
-      b->reward = std::to_string(a.reward);
+      b->reward = std::to_string(award_info(a.flag)->coins);
       b->moves = a.moves;
       b->opens_every_badge = std::string_view(a.button) == "o_bv1";
       return b;
@@ -192,7 +185,7 @@ void register_achievement_screens(Registry& r) {
     back(w, "r_menu");
     money(w);
     w.create("object293");  // no toast over the badges
-    for (const auto& a : kAchievements) w.create(a.badge, a.badge_x, a.badge_y);
+    for (const auto& a : kAchievements) w.create(award_info(a.flag)->badge, a.badge_x, a.badge_y);
     for (const auto& a : kAchievements) w.create(a.button, a.button_x, a.button_y);
     w.create("o_systemdost", 512, 460);
     w.create("o_dostcount", 512, 460);

@@ -7,11 +7,11 @@ namespace lq {
 class World;
 
 // Opens the badges whose achievement is due: the counts and the shop only while the
-// achievements screen shows, the two poem-level badges wherever their badge stands.
+// achievements screen shows, the level awards wherever their badge stands.
 void sync_achievements(World& world);
 
-// Оптовик: paid when the purchase count is exactly 3, and attempted once over all runs
-// (`dost_true`, kept in the profile, goes to 0).
-void check_three_purchases(World& world, int& dost_true);
+// Оптовик: paid when the purchase count is exactly its threshold, and attempted once over
+// all runs (`dost_true`, kept in the profile, goes to 0).
+void check_three_purchases(World& world);
 
 }  // namespace lq

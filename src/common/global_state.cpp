@@ -4,67 +4,84 @@
 
 namespace lq {
 
+namespace {
+
+using G = GlobalState;
+constexpr const char* kProfile = "global.ini";
+constexpr const char* kSection = "GLOBAL";
+// A flag is 0 or 1; a count is never negative; a question has at least one second.
+constexpr long long kCountMax = 2000000000LL;
+
+constexpr StoredField flag(const char* key, int G::*member, int start = 0) {
+  return {kProfile, kSection, key, member, start, start, 0, 1};
+}
+constexpr StoredField count(const char* key, int G::*member, int start, int absent) {
+  return {kProfile, kSection, key, member, start, absent, 0, kCountMax};
+}
+
+// "book4" is kept too, so an earned badge survives a restart. "sound" came later: a file
+// without it reads as on, and older readers pass over it.
+constexpr StoredField kStored[] = {
+    count("money", &G::money, 0, 0),
+    count("money_curr", &G::money_curr, 10, 10),
+    {kProfile, kSection, "time_curr", &G::time_curr, 20, 20, 1, kCountMax},
+    flag("pero", &G::pero),
+    count("next", &G::next, 1, 1),
+    count("otvet_all", &G::otvet_all, 0, 0),
+    count("otvet_pod", &G::otvet_pod, 10, 5),  // a first start has five reveals
+    flag("time_del", &G::time_del),
+    count("shop", &G::shop, 0, 0),
+    flag("steam", &G::steam, 1),
+    flag("dost_true", &G::dost_true, 1),
+    count("podsk", &G::podsk, 0, 0),
+    flag("google_play", &G::google_play, 1),
+    flag("book", &G::book),
+    flag("book2", &G::book2),
+    flag("book3", &G::book3),
+    flag("book4", &G::book4),
+    flag("lamp", &G::lamp),
+    flag("talmin", &G::talmin),
+    flag("goransky", &G::goransky),
+    flag("liventsov", &G::liventsov),
+    flag("brimzov", &G::brimzov),
+    flag("dt", &G::dt),
+    flag("dt2", &G::dt2),
+    flag("mon", &G::mon),
+    flag("steam_talmin", &G::steam_talmin),
+    flag("steam_brimzov", &G::steam_brimzov),
+    flag("steam_liventsov", &G::steam_liventsov),
+    flag("steam_goransky", &G::steam_goransky),
+    flag("sound", &G::sound, 1),
+};
+
+}  // namespace
+
+std::span<const StoredField> stored_fields() { return kStored; }
+
+const StoredField* stored_field(const char* key) {
+  for (const StoredField& f : kStored)
+    if (std::string_view(f.key) == key) return &f;
+  return nullptr;
+}
+
 void GlobalState::reset() {
-  int w = display_width, h = display_height;
-  *this = GlobalState{};
-  display_width = w;
-  display_height = h;
+  for (const StoredField& f : kStored) this->*f.member = f.start;
 }
 
 const FieldList<GlobalState>& GlobalState::fields() {
-  using G = GlobalState;
-  static const FieldList<GlobalState> list = {
-      field<G>("money", &G::money),
-      field<G>("money_curr", &G::money_curr),
-      field<G>("time_curr", &G::time_curr),
-      field<G>("pero", &G::pero),
-      field<G>("next", &G::next),
-      field<G>("otvet_all", &G::otvet_all),
-      field<G>("otvet_pod", &G::otvet_pod),
-      field<G>("time_del", &G::time_del),
-      field<G>("shop", &G::shop),
-      field<G>("steam", &G::steam),
-      field<G>("podsk", &G::podsk),
-      field<G>("sound", &G::sound),
-      field<G>("book", &G::book),
-      field<G>("book2", &G::book2),
-      field<G>("book3", &G::book3),
-      field<G>("book4", &G::book4),
-      field<G>("lamp", &G::lamp),
-      field<G>("talmin", &G::talmin),
-      field<G>("goransky", &G::goransky),
-      field<G>("liventsov", &G::liventsov),
-      field<G>("brimzov", &G::brimzov),
-      field<G>("dt", &G::dt),
-      field<G>("dt2", &G::dt2),
-      field<G>("mon", &G::mon),
-      field<G>("steam_liventsov", &G::steam_liventsov),
-      field<G>("steam_goransky", &G::steam_goransky),
-      field<G>("steam_talmin", &G::steam_talmin),
-      field<G>("steam_brimzov", &G::steam_brimzov),
-      field<G>("display_width", &G::display_width),
-      field<G>("display_height", &G::display_height),
-  };
+  static const FieldList<GlobalState> list = [] {
+    FieldList<GlobalState> l;
+    for (const StoredField& f : kStored) l.push_back(field<G>(f.key, f.member));
+    l.push_back(field<G>("display_width", &G::display_width));
+    l.push_back(field<G>("display_height", &G::display_height));
+    return l;
+  }();
   return list;
 }
 
-int* GlobalState::flag(const char* name) {
-  struct Entry {
-    const char* name;
-    int GlobalState::*member;
-  };
-  using G = GlobalState;
-  static const Entry entries[] = {
-      {"book", &G::book},         {"book2", &G::book2},
-      {"book3", &G::book3},       {"book4", &G::book4},
-      {"lamp", &G::lamp},         {"talmin", &G::talmin},
-      {"goransky", &G::goransky}, {"liventsov", &G::liventsov},
-      {"brimzov", &G::brimzov},   {"dt", &G::dt},
-      {"dt2", &G::dt2},           {"mon", &G::mon},
-  };
-  for (const auto& e : entries)
-    if (std::string_view(e.name) == name) return &(this->*e.member);
-  return nullptr;
+int* GlobalState::stored(const char* key) {
+  const StoredField* f = stored_field(key);
+  return f ? &(this->*f->member) : nullptr;
 }
 
 }  // namespace lq

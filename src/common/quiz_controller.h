@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "common/modes.h"
 #include "common/source_line.h"
 #include "runtime/element.h"
 
@@ -35,13 +36,14 @@ struct QuizController : Element {
   int money_click = 0;                 // coins earned here and not yet credited
   int game_over = 0;
   int lamps = 0;
+  Mode mode = Mode::Poem;  // set by each mode's controller
 
   const std::string& choice(int k) const;
   void own_fields(ElementFields& f) const override;
 
   // ---- where the modes differ -----------------------------------------------------------
   // The grid the level-complete panel returns to.
-  virtual const char* grid_screen() const = 0;
+  const char* grid_screen() const { return mode_info(mode).grid_screen; }
   // What a right answer does beyond the verdict, the coins and the answer count.
   virtual void on_right_answer(World&) {}
   // The next button: the following question, with a fresh clock.

@@ -1,6 +1,7 @@
 #include "game/navigation.h"
 
 #include "common/adverts.h"
+#include "common/global_state.h"
 #include "common/settings.h"
 #include "game/system.h"
 #include "levels/level_buttons.h"
@@ -25,12 +26,12 @@ void ExitButton::on_click(World& world) {
     if (world.dialogs().ask(world, kLeaveQuestion)) world.end_game();
     return;
   }
-  auto* sys = world.find<SystemElement>("o_system");
-  if (sys && sys->google_play == 1) {
+  GlobalState& g = global(world);
+  if (g.google_play == 1) {
     bool yes = world.dialogs().ask(
         world, "Оставьте отзыв в Google Play, если Вам понравилась игра. Вы делаете нас лучше!");
     if (yes) services(world).store->open_url(settings(world).store_url);
-    sys->google_play = 0;
+    g.google_play = 0;
   }
   world.end_game();
 }
@@ -41,7 +42,7 @@ void LeaveLevelButton::on_click(World& world) {
   int level;
   // Back to the grid of the level's own mode.
   if (parse_level_screen(world.screen(), mode, level))
-    world.goto_screen(grid_info(mode).screen);
+    world.goto_screen(mode_info(mode).grid_screen);
   else
     world.goto_screen("r_rejim");
 }

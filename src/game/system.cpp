@@ -14,9 +14,8 @@ namespace lq {
 
 void SystemElement::on_create(World& world) {
   long_lived = true;
-  global(world).reset();
-  dost_true = 1;
-  google_play = 1;
+  state = &global(world);
+  state->reset();
   set_timer(1.5);
   start_house_adverts(world);
 }
@@ -53,7 +52,7 @@ void SystemElement::on_key(World& world, int key) {
 // that waits its turn.
 void SystemElement::on_step(World& world) {
   sync_achievements(world);
-  check_three_purchases(world, dost_true);
+  check_three_purchases(world);
   show_waiting_toast(world);
 }
 
@@ -64,8 +63,19 @@ void SystemElement::on_game_end(World& world) { save_profile(world); }
 void SystemElement::on_background(World& world) { save_profile(world); }
 
 void SystemElement::own_fields(ElementFields& f) const {
-  f.push_back(field<Element>("dost_true", &SystemElement::dost_true));
-  f.push_back(field<Element>("google_play", &SystemElement::google_play));
+  // Scripts reach these two as o_system.KEY too, where they lived first.
+  for (const char* key : {"dost_true", "google_play"}) {
+    int GlobalState::*member = stored_field(key)->member;
+    f.push_back({key,
+                 [member](const Element& e) {
+                   const GlobalState* s = static_cast<const SystemElement&>(e).state;
+                   return to_value(s ? s->*member : 0);
+                 },
+                 [member](Element& e, const Value& v) {
+                   GlobalState* s = static_cast<SystemElement&>(e).state;
+                   return s && from_value(v, s->*member);
+                 }});
+  }
 }
 
 void StartupElement::on_create(World& world) {

@@ -4,11 +4,13 @@
 
 namespace lq {
 
+struct GlobalState;
+
 // The one long-lived system element: defaults, the back key, the services' start, and the
 // profile written whenever the game might be stopped.
 struct SystemElement : Element {
-  int dost_true = 1;    // the three-purchases award is still to be attempted
-  int google_play = 1;  // the store-rating question is still to be asked
+  // Its fields dost_true and google_play are the game-wide state's, kept in the profile.
+  GlobalState* state = nullptr;
 
   void on_create(World& world) override;
   void on_timer(World& world) override;

@@ -1,7 +1,5 @@
 #include "levels/level_buttons.h"
 
-#include <cstring>
-
 #include "common/settings.h"
 #include "common/style.h"
 #include "levels/unlock_files.h"
@@ -10,52 +8,10 @@
 namespace lq {
 
 namespace {
-constexpr GridInfo kGrids[] = {
-    {"o_lvl", "o_visibles1", "r_rejim3", "r_vopros", true},
-    {"o_level", "o_visibles", "r_rejim", "r_input", true},
-    {"o_portret", "o_visibles2", "r_prejim2", "r_portret", false},
-};
-
 bool has_ribbon(Mode mode, int level) {
-  return grid_info(mode).ribbons && (level == 13 || level == 14 || level == 17 || level == 18);
+  return mode_info(mode).ribbons && (level == 13 || level == 14 || level == 17 || level == 18);
 }
 }  // namespace
-
-const GridInfo& grid_info(Mode mode) { return kGrids[int(mode)]; }
-
-std::string level_screen(Mode mode, int level) {
-  std::string s = grid_info(mode).level_screen;
-  return level == 1 ? s : s + std::to_string(level);
-}
-
-std::string level_button_kind(Mode mode, int level) {
-  return grid_info(mode).button_prefix + std::to_string(level);
-}
-
-std::string unlock_flag_name(Mode mode, int level) {
-  if (mode == Mode::Poem) return "closed" + std::to_string(level - 1);
-  if (mode == Mode::Portrait && level == 2) return "vvclosed1";
-  return "vclosed" + std::to_string(level - 1);
-}
-
-bool parse_level_screen(const std::string& screen, Mode& mode, int& level) {
-  for (int m = 0; m < 3; ++m) {
-    const char* prefix = kGrids[m].level_screen;
-    size_t n = std::strlen(prefix);
-    if (screen.compare(0, n, prefix) != 0) continue;
-    std::string rest = screen.substr(n);
-    if (rest.empty()) {
-      level = 1;
-    } else {
-      if (rest.size() > 2 || rest.find_first_not_of("0123456789") != std::string::npos) continue;
-      level = std::stoi(rest);
-      if (level < 2 || level > 18) continue;
-    }
-    mode = Mode(m);
-    return true;
-  }
-  return false;
-}
 
 void grid_position(int level, double& x, double& y) {
   int col = (level - 1) % 6, row = (level - 1) / 6;
@@ -81,10 +37,10 @@ void LevelButton::on_click(World& world) {
   world.goto_screen(level_screen(mode, level));
 }
 
-// Debug: Down arrow unlocks every level; portrait level 2 flips instead.
+// Debug: Down arrow unlocks every level; a level 2 with its own odd flag (portraits) flips instead.
 void LevelButton::on_key(World& world, int key) {
   if (key != keys::kDown || !settings(world).debug_keys) return;
-  if (mode == Mode::Portrait && level == 2)
+  if (level == 2 && mode_info(mode).first_flag)
     flag = flag == 0 ? 1 : 0;
   else
     flag = 1;
@@ -96,13 +52,13 @@ void LevelButton::on_step(World& world) {
     picture = "s_closed";
   else if (flag == 1)
     picture = open_look;
-  if (level < 18 && !next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
+  if (level < kLevels && !next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
   done = flag == 1 && next_ && next_->flag == 1 ? 1 : 0;
 }
 
 // The marker comes with its grid's layout and goes with it: looked for once a screen.
 void LevelButton::on_screen_start(World& world) {
-  visible = world.exists(grid_info(mode).marker) ? 1 : 0;
+  visible = world.exists(mode_info(mode).marker) ? 1 : 0;
   on_step(world);
 }
 
@@ -176,9 +132,9 @@ void show_locked_note(World& world, int level) {
 }
 
 void create_level_buttons(World& world) {
-  for (int m = 0; m < 3; ++m)
-    for (int level = 2; level <= 18; ++level) {
-      Mode mode = Mode(m);
+  for (const ModeInfo& m : modes())
+    for (int level = 2; level <= kLevels; ++level) {
+      const Mode mode = m.mode;
       if (world.exists(level_button_kind(mode, level))) continue;  // never twice in a run
       double x, y;
       grid_position(level, x, y);
@@ -194,14 +150,14 @@ int* unlock_flag(World& world, Mode mode, int level) {
 }
 
 void register_level_kinds(Registry& registry) {
-  for (int m = 0; m < 3; ++m) {
-    Mode mode = Mode(m);
+  for (const ModeInfo& m : modes()) {
+    const Mode mode = m.mode;
     registry.add_kind(level_button_kind(mode, 1), [mode] {
       auto b = std::make_unique<LevelOneButton>();
       b->mode = mode;
       return b;
     });
-    for (int level = 2; level <= 18; ++level)
+    for (int level = 2; level <= kLevels; ++level)
       registry.add_kind(level_button_kind(mode, level), [mode, level] {
         auto b = std::make_unique<LevelButton>();
         b->mode = mode;
@@ -210,7 +166,7 @@ void register_level_kinds(Registry& registry) {
         b->open_look = "s_" + std::to_string(level);
         return b;
       });
-    registry.add<GridMarker>(grid_info(mode).marker);
+    registry.add<GridMarker>(m.marker);
   }
   registry.add<LockedLevelNote>("o_locknote");
 }

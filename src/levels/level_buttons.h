@@ -1,30 +1,14 @@
-// The three level grids: 18 buttons each; levels 2..18 lock and unlock.
+// The level grids, one a mode: 18 buttons each; levels 2..18 lock and unlock.
 #pragma once
 #include <string>
 
+#include "common/modes.h"
 #include "runtime/element.h"
 
 namespace lq {
 
 class Registry;
 
-enum class Mode { Poem = 0, Typed = 1, Portrait = 2 };
-
-// What tells the three grids apart.
-struct GridInfo {
-  const char* button_prefix;  // o_lvl, o_level, o_portret
-  const char* marker;         // the element whose presence shows the grid's buttons
-  const char* screen;         // the grid screen
-  const char* level_screen;   // level 1's screen; level N adds N
-  bool ribbons;               // levels 13, 14, 17 and 18 wear a ribbon
-};
-const GridInfo& grid_info(Mode mode);
-
-std::string level_screen(Mode mode, int level);  // r_vopros, r_vopros2 ...
-std::string level_button_kind(Mode mode, int level);
-std::string unlock_flag_name(Mode mode, int level);  // closed6, vclosed6, vvclosed1 ...
-// The mode whose level screen `screen` is, and the level; false for other screens.
-bool parse_level_screen(const std::string& screen, Mode& mode, int& level);
 void grid_position(int level, double& x, double& y);
 
 // A level button of levels 2..18, created once a run and kept across screens.

@@ -11,20 +11,7 @@ namespace {
 
 constexpr const char* kSection = "LVL";
 
-struct UnlockFile {
-  const char* keeper;
-  const char* file;
-  const char* prefix;  // the key of level N is the prefix followed by N
-};
-constexpr UnlockFile kFiles[] = {
-    {"o_ini2", "level1.ini", "lvl"},
-    {"o_ini3", "level2.ini", "llvl"},
-    {"o_ini4", "level3.ini", "lllvl"},
-};
-
-const UnlockFile& file_of(Mode mode) { return kFiles[int(mode)]; }
-
-std::string key_of(Mode mode, int level) { return file_of(mode).prefix + std::to_string(level); }
+std::string key_of(Mode mode, int level) { return mode_info(mode).level_key_prefix + std::to_string(level); }
 
 }  // namespace
 
@@ -32,8 +19,8 @@ std::string key_of(Mode mode, int level) { return file_of(mode).prefix + std::to
 // mean anything; any other value reads as locked.
 void UnlockFileKeeper::on_create(World& world) {
   long_lived = true;
-  auto file = world.storage().open(file_of(mode).file);
-  for (int level = 2; level <= 18; ++level) {
+  auto file = world.storage().open(mode_info(mode).level_file);
+  for (int level = 2; level <= kLevels; ++level) {
     long long v = file.read_number(kSection, key_of(mode, level), 0);
     if (int* flag = unlock_flag(world, mode, level)) *flag = v == 1 ? 1 : 0;
   }
@@ -42,23 +29,23 @@ void UnlockFileKeeper::on_create(World& world) {
 
 // All 17 keys every time; the storage leaves the file alone when nothing changed.
 void UnlockFileKeeper::save(World& world) const {
-  auto file = world.storage().open(file_of(mode).file);
-  for (int level = 2; level <= 18; ++level)
+  auto file = world.storage().open(mode_info(mode).level_file);
+  for (int level = 2; level <= kLevels; ++level)
     if (const int* flag = unlock_flag(world, mode, level))
       file.write_text(kSection, key_of(mode, level), std::to_string(*flag));
   file.close();
 }
 
 void create_unlock_keepers(World& world) {
-  for (int m = 0; m < 3; ++m)
-    if (!world.exists(kFiles[m].keeper)) world.create(kFiles[m].keeper);  // a second would undo unlocks
+  for (const ModeInfo& m : modes())
+    if (!world.exists(m.keeper)) world.create(m.keeper);  // a second would undo unlocks
 }
 
 void register_unlock_file_kinds(Registry& registry) {
-  for (int m = 0; m < 3; ++m)
-    registry.add_kind(kFiles[m].keeper, [m] {
+  for (const ModeInfo& m : modes())
+    registry.add_kind(m.keeper, [mode = m.mode] {
       auto k = std::make_unique<UnlockFileKeeper>();
-      k->mode = Mode(m);
+      k->mode = mode;
       return k;
     });
 }

@@ -1,4 +1,4 @@
-// The level-unlock files level1.ini .. level3.ini: one keeper for each grid loads its 17
+// The level-unlock files (level1.ini ..., one a mode): one keeper for each grid loads its 17
 // flags once a run and writes them back at the end of every screen.
 #pragma once
 #include "levels/level_buttons.h"
@@ -17,7 +17,7 @@ struct UnlockFileKeeper : Element {
   void save(World& world) const;
 };
 
-// The three keepers, once a run, right after the lockable buttons.
+// The keepers, one a mode, once a run, right after the lockable buttons.
 void create_unlock_keepers(World& world);
 
 void register_unlock_file_kinds(Registry& registry);

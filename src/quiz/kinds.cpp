@@ -37,10 +37,4 @@ void register_quiz_kinds(Registry& registry) {
   register_portrait_kinds(registry);
 }
 
-void register_quiz_screens(Registry& registry) {
-  register_poem_screens(registry);
-  register_typed_screens(registry);
-  register_portrait_screens(registry);
-}
-
 }  // namespace lq

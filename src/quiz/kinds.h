@@ -11,9 +11,8 @@ void register_quiz_kinds(Registry& registry);  // all of them, calling the ones 
 void register_typed_kinds(Registry& registry);
 void register_portrait_kinds(Registry& registry);
 
-void register_quiz_screens(Registry& registry);  // all of them, calling the ones below
-void register_poem_screens(Registry& registry);
-void register_typed_screens(Registry& registry);
-void register_portrait_screens(Registry& registry);
+void register_quiz_screens(Registry& registry);  // every mode's level screens
+// A typed-answer level's screen.
+void typed_level(World& w, int level);
 
 }  // namespace lq

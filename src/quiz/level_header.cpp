@@ -1,11 +1,8 @@
 #include "quiz/level_header.h"
 
+#include "common/modes.h"
 #include "common/quiz_controller.h"
 #include "common/style.h"
-#include "content/poem_bank.h"
-#include "content/portrait_bank.h"
-#include "content/typed_bank.h"
-#include "levels/level_buttons.h"
 #include "runtime/world.h"
 
 namespace lq {
@@ -14,21 +11,7 @@ int question_count(const std::string& screen) {
   Mode mode;
   int level;
   if (!parse_level_screen(screen, mode, level)) return 0;
-  switch (mode) {
-    case Mode::Poem: {
-      const PoemLevel* l = poem_level_for_screen(screen);
-      return l ? int(l->items.size()) : 0;
-    }
-    case Mode::Portrait: {
-      const PortraitLevel* l = portrait_level_for_screen(screen);
-      return l ? int(l->items.size()) : 0;
-    }
-    case Mode::Typed: {
-      const TypedLevel* l = typed_level_for_screen(screen);
-      return l ? int(l->items.size()) : 0;
-    }
-  }
-  return 0;
+  return mode_info(mode).question_count(screen);
 }
 
 void QuestionProgress::on_draw(World& world, Canvas& canvas) {

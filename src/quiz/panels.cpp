@@ -75,16 +75,7 @@ void ClockDisplay::on_draw(World& world, Canvas& canvas) {
 
 bool press_would_reach(const World& world, const Element& e) {
   Rect r;
-  if (!e.area(world.pictures(), r)) return false;
-  const double px = r.centre_x(), py = r.centre_y();
-  int floor = std::numeric_limits<int>::min();
-  for (const auto& o : world.elements()) {
-    if (o->removed || o->modal == Element::Modal::None || o->layer <= floor) continue;
-    Rect a;
-    if (o->modal == Element::Modal::Screen || (o->area(world.pictures(), a) && a.contains(px, py)))
-      floor = o->layer;
-  }
-  return e.layer >= floor;
+  return e.area(world.pictures(), r) && e.layer >= world.press_floor({r.centre_x(), r.centre_y()});
 }
 
 void AnswerButton::on_key(World& world, int key) {
@@ -203,6 +194,18 @@ void NextButton::on_click(World& world) {
 void NextButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   draw_centred_label(world, canvas, *this, "Далее", "f_dost", colors::kPaper);
+}
+
+void complete_level(World& world, QuizController& sys, int level) {
+  const ModeInfo& mode = mode_info(sys.mode);
+  if (!world.exists("o_table3")) {
+    world.create("o_table3");
+    if (mode.bonus_every_level || level == 1) sys.money_click += global(world).money_curr;
+  }
+  for (const LevelAward& a : mode.awards)
+    if (a.flag && a.level == level) attempt_level_award(world, a.flag);
+  if (level < kLevels)
+    if (int* flag = unlock_flag(world, mode.mode, level + 1)) *flag = 1;
 }
 
 void LevelCompletePanel::on_create(World& world) {

@@ -92,6 +92,12 @@ struct TimeoutNote : Element {
 // frame's own rule for presses): a key that stands for a tap acts only where the tap would.
 bool press_would_reach(const World& world, const Element& e);
 
+// Level `level` of the controller's mode is complete: the level-complete panel comes, once,
+// with the mode's bonus of one more right answer's worth; the mode's award for the level is
+// attempted; the next level opens (the last opens nothing). The controller then moves its
+// own index as its mode does.
+void complete_level(World& world, QuizController& sys, int level);
+
 // Level complete: announces the opened level and the coins; a click (or Enter) credits them.
 struct LevelCompletePanel : Element {
   void on_create(World&) override;

@@ -26,8 +26,9 @@ void PoemController::on_draw(World& world, Canvas& canvas) { draw_game_over_text
 // The quick answer is the poem mode's own award.
 void PoemController::on_right_answer(World& world) {
   GlobalState& g = global(world);
-  if (time > 15 && g.dt == 0) {
-    award_achievement(world, "dt", 50, 129);
+  const AwardInfo* quick = award_info("dt");
+  if (time > quick->threshold && g.dt == 0) {
+    award_achievement(world, quick->flag);
     g.dt = 1;
   }
 }
@@ -50,7 +51,8 @@ void PoemController::select_question(World& world) {
   lvl_next = level->lvl_next;
   // At or past the end: two raises in one frame (the next button and Space) still finish.
   if (otvet >= int(level->items.size())) {
-    complete_level(world, level->level);
+    complete_level(world, *this, level->level);
+    otvet = 0;
     return;
   }
   if (otvet < 0) return;
@@ -64,24 +66,6 @@ void PoemController::select_question(World& world) {
     *vars[k - 1] = blank ? "" : item.choices[k - 1];
   }
   true_text = item.choices[item.correct - 1];
-}
-
-void PoemController::complete_level(World& world, int level) {
-  GlobalState& g = global(world);
-  // Level 1 pays one more answer's worth on top.
-  if (level == 1) money_click += g.money_curr;
-  if (!world.exists("o_table3")) world.create("o_table3");
-  if (level == 10 && g.liventsov == 0) {
-    award_achievement(world, "liventsov", 100, 127);
-    g.steam_liventsov = 1;
-  }
-  if (level == 18 && g.goransky == 0) {
-    award_achievement(world, "goransky", 150, 126);
-    g.steam_goransky = 1;
-  }
-  if (level < 18)
-    if (int* flag = unlock_flag(world, Mode::Poem, level + 1)) *flag = 1;
-  otvet = 0;
 }
 
 }  // namespace lq

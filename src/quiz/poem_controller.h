@@ -7,14 +7,13 @@ namespace lq {
 struct PoemController : TimedController {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
-  const char* grid_screen() const override { return "r_rejim3"; }
+  PoemController() { mode = Mode::Poem; }
   void on_right_answer(World& world) override;
   void next_question(World& world) override;
   std::string source_line(const World& world) const override;
 
  private:
   void select_question(World& world);
-  void complete_level(World& world, int level);
 };
 
 }  // namespace lq

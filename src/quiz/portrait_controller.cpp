@@ -84,8 +84,11 @@ void PortraitController::bank_step(World& world, const PortraitLevel& level) {
   auto* pod = world.find<FiftyFiftyButton>("o_pod1");
   bool fifty = pod && pod->tr != 0;
   int count = int(level.items.size());
+  // Runs in every frame the index stands at the end: the panel and its bonus come once,
+  // the awards pay once (their flags stay set), the unlock is simply set again.
   if (otvet == count) {
-    complete_level(world, level);
+    complete_level(world, *this, level.level);
+    game_over = 0;
     return;
   }
   // Any other index beyond the questions leaves the last question's names in place.
@@ -97,27 +100,6 @@ void PortraitController::bank_step(World& world, const PortraitLevel& level) {
   for (size_t k = 0; k < 4; ++k) *vars[k] = texts[k] ? texts[k] : "";
   const char* answer = item.choices[size_t(std::clamp(item.correct, 1, 4) - 1)];
   true_text = answer ? answer : "";
-}
-
-// Runs in every frame the index stands at the end: the panel and its bonus come once, the
-// awards pay once (their flags stay set), the unlock is simply set again.
-void PortraitController::complete_level(World& world, const PortraitLevel& level) {
-  GlobalState& g = global(world);
-  if (level.level == 5 && g.talmin == 0) {
-    award_achievement(world, "talmin", 125, 125);
-    g.steam_talmin = 1;
-  }
-  if (!world.exists("o_table3")) {
-    world.create("o_table3");
-    money_click += g.money_curr;  // the bonus: one more right answer's worth
-  }
-  if (level.level == 18 && g.brimzov == 0) {
-    award_achievement(world, "brimzov", 150, 128);
-    g.steam_brimzov = 1;
-  }
-  if (level.level < 18)
-    if (int* flag = unlock_flag(world, Mode::Portrait, level.level + 1)) *flag = 1;
-  game_over = 0;
 }
 
 void PortraitPicture::on_create(World& world) {

@@ -12,7 +12,7 @@ struct PortraitLevel;
 struct PortraitController : TimedController {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
-  const char* grid_screen() const override { return "r_prejim2"; }
+  PortraitController() { mode = Mode::Portrait; }
   void on_right_answer(World& world) override;
   void next_question(World& world) override;
   void restart_after_game_over(World& world) override;
@@ -23,7 +23,6 @@ struct PortraitController : TimedController {
   void overshoot_guard(World& world);
   void restart_error_count(World& world);
   void bank_step(World& world, const PortraitLevel& level);
-  void complete_level(World& world, const PortraitLevel& level);
 };
 
 // Where the portrait stands: the middle of the page above the answers, where the poem

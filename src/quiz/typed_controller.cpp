@@ -74,7 +74,8 @@ void TypedController::select_question(World& world) {
   lvl_next = level->lvl_next;
   // At or past the end: two raises in one frame (the next button and Space) still finish.
   if (otvet >= int(level->items.size())) {
-    complete_level(world, level->level);
+    complete_level(world, *this, level->level);
+    otvet = 0;  // the level starts again behind the panel
     return;
   }
   if (otvet < 0) return;
@@ -82,18 +83,6 @@ void TypedController::select_question(World& world) {
   vopros = item.text;
   true_text = item.true_text;
   true_text2 = item.true_text2;
-}
-
-// The panel comes once, with one more answer's worth on top; the next level opens (the
-// last level opens nothing) and the level starts again behind the panel.
-void TypedController::complete_level(World& world, int level) {
-  if (!world.exists("o_table3")) {
-    world.create("o_table3");
-    money_click += global(world).money_curr;
-  }
-  if (level < 18)
-    if (int* flag = unlock_flag(world, Mode::Typed, level + 1)) *flag = 1;
-  otvet = 0;
 }
 
 TypedController* typed_controller(const World& world) { return world.find_first<TypedController>(); }

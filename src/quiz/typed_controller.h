@@ -15,7 +15,7 @@ struct TypedController : QuizController {
   void on_key(World& world, int key) override;
   void on_step(World& world) override;
   void own_fields(ElementFields& f) const override;
-  const char* grid_screen() const override { return "r_rejim"; }
+  TypedController() { mode = Mode::Typed; }
   void next_question(World& world) override;
   void skip_question(World& world) override;
   // The item's note on its answer: under the right verdict and on the reveal note.
@@ -25,7 +25,6 @@ struct TypedController : QuizController {
 
  private:
   void select_question(World& world);
-  void complete_level(World& world, int level);
 };
 
 // The typed-answer controller of the current screen, or null.

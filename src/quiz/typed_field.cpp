@@ -5,7 +5,7 @@
 #include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
-#include "quiz/typed_text.h"
+#include "runtime/text.h"
 #include "runtime/world.h"
 
 namespace lq {

@@ -5,8 +5,8 @@
 #include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
-#include "quiz/typed_text.h"
 #include "runtime/registry.h"
+#include "runtime/text.h"
 #include "runtime/world.h"
 
 namespace lq {

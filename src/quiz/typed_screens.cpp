@@ -15,8 +15,6 @@
 
 namespace lq {
 
-namespace {
-
 using namespace layout;
 using namespace typed_layout;
 
@@ -47,13 +45,6 @@ void typed_level(World& w, int level) {
   // player is. The middle of the top edge stays free for an award's toast.
   text(w, "o_title", 890, 24, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
   w.create("o_progress", 890, 70);
-}
-
-}  // namespace
-
-void register_typed_screens(Registry& r) {
-  for (int level = 1; level <= 18; ++level)
-    r.add_screen(level_screen(Mode::Typed, level), [level](World& w) { typed_level(w, level); });
 }
 
 }  // namespace lq

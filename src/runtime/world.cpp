@@ -1,10 +1,10 @@
 #include "runtime/world.h"
 
-#include <utf8.h>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+#include "runtime/text.h"
 
 namespace lq {
 
@@ -260,20 +260,7 @@ int World::press_floor(const Point& p) const {
   return floor;
 }
 
-void World::erase_last_typed() {
-  if (typed_text.empty()) return;
-  // The last character goes whole when the buffer ends in a well-formed one; otherwise only
-  // the stray byte at the end goes, and the letter before it stays.
-  const size_t size = typed_text.size();
-  size_t cut = 1;
-  for (size_t k = 2; k <= 4 && k <= size; ++k) {
-    auto first = typed_text.begin() + std::ptrdiff_t(size - k);
-    if (utf8::internal::is_trail(uint8_t(*first))) continue;
-    if (utf8::is_valid(first, typed_text.end()) && utf8::distance(first, typed_text.end()) == 1) cut = k;
-    break;
-  }
-  typed_text.erase(size - cut);
-}
+void World::erase_last_typed() { erase_last_char(typed_text); }
 
 void World::end_game() { end_requested_ = true; }
 

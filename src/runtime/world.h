@@ -93,6 +93,11 @@ class World {
   void send_to_background();  // the system is about to suspend or kill the game
 
   // ---- input --------------------------------------------------------------------------
+  // The overlay rule, in one place: an open overlay (an element with a modal mode) takes
+  // every press on its area, or on the whole room, from everything on lower layers. This is
+  // the lowest layer a press at p reaches; the click phase delivers by it, and a key that
+  // stands for a tap asks it too.
+  int press_floor(const Point& p) const;
   const FrameInput& input() const { return input_; }
   // The press being delivered, while click handlers run.
   const Point& current_press() const { return current_press_; }
@@ -151,8 +156,6 @@ class World {
   void mark_removed(Element* e);
   const std::vector<Element*>* named(std::string_view name) const;
   void update_text_input();
-  // The lowest layer a press at p may reach, given the overlays standing.
-  int press_floor(const Point& p) const;
   bool stopping() const { return ended_; }
 
   const Registry& registry_;

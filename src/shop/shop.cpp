@@ -233,7 +233,7 @@ void register_shop_kinds(Registry& r) {
     g.time_del = 1;
     // Часовщик; the award keeps its flag, and the achievements screen opens the badge
     // from time_del in any case.
-    if (g.dt2 == 0) award_achievement(w, "dt2", 50, 130);
+    if (g.dt2 == 0) award_achievement(w, "dt2");
   });
   add_item(r, "o_stime", "s_stime", "+5 секунд", 350, true, [](World& w) { global(w).time_curr += 5; });
   add_item(r, "o_smoney2", "s_smoney", "+10 монет", 800, true, [](World& w) { global(w).money_curr += 10; });

@@ -12,7 +12,7 @@
 #include "common/style.h"
 #include "quiz/typed_field.h"
 #include "quiz/typed_keyboard.h"
-#include "quiz/typed_text.h"
+#include "runtime/text.h"
 #include "runtime/world.h"
 #include "support.h"
 
@@ -226,10 +226,12 @@ TEST(TypedText, CharactersNotBytes) {
       {"", 0, ""},
       {"ёж", 2, "ё"},
       {"Гринёв", 6, "Гринё"},
-      {"a\xd1", 1, ""},  // a letter cut short is no letter
+      {"a\xd1", 1, "a"},  // a letter cut short is no letter: it goes alone
       {"\xff"
        "б\x80",
-       1, ""},  // stray bytes around a letter
+       1,
+       "\xff"
+       "б"},  // stray bytes around a letter: the last one goes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,4 +1,4 @@
-#include "quiz/typed_text.h"
+#include "runtime/text.h"
 
 #include <utf8.h>
 
@@ -22,13 +22,16 @@ std::string utf8_of(std::u32string_view chars) { return utf8::utf32to8(chars); }
 int char_count(std::string_view text) { return int(chars_of(text).size()); }
 
 void erase_last_char(std::string& text) {
-  std::u32string chars = chars_of(text);
-  if (chars.empty()) {
-    text.clear();
-    return;
+  if (text.empty()) return;
+  const size_t size = text.size();
+  size_t cut = 1;
+  for (size_t k = 2; k <= 4 && k <= size; ++k) {
+    auto first = text.begin() + std::ptrdiff_t(size - k);
+    if (utf8::internal::is_trail(uint8_t(*first))) continue;
+    if (utf8::is_valid(first, text.end()) && utf8::distance(first, text.end()) == 1) cut = k;
+    break;
   }
-  chars.pop_back();
-  text = utf8_of(chars);
+  text.erase(size - cut);
 }
 
 }  // namespace lq
