@@ -394,7 +394,7 @@ void GameWindow::run_frame() {
   input_.pressed.clear();
 }
 
-void GameWindow::present() {
+bool GameWindow::present() {
   World& w = world();
   fit(*canvas_, renderer_, w.draw_list());
   canvas_->set_screen(w.screen());
@@ -412,7 +412,7 @@ void GameWindow::present() {
   const auto spare = started + std::chrono::milliseconds(12);
   if (!canvas_->prepare(w.draw_list(), deadline)) {
     canvas_->collect_prewarmed(8u << 20, spare);
-    return;
+    return false;
   }
   canvas_->begin_frame();
   w.draw_list().replay(*canvas_);
@@ -426,6 +426,7 @@ void GameWindow::present() {
     prewarm_started_ = true;
   }
   canvas_->collect_prewarmed(8u << 20, spare);
+  return true;
 }
 
 void GameWindow::toggle_fullscreen() {
@@ -464,7 +465,7 @@ void GameWindow::note_window_event(const SDL_WindowEvent& e) {
   }
 }
 
-int GameWindow::run() {
+int GameWindow::run(const std::function<bool(GameWindow&)>& watch) {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const double frame_ticks = freq / 60.0;
   double due = double(SDL_GetPerformanceCounter());
@@ -492,9 +493,9 @@ int GameWindow::run() {
       ran = true;
     }
     if (world().ended() || quit_requested_) break;
-    if (ran)
-      present();
-    else
+    if (ran) {
+      if (present() && watch && !watch(*this)) break;
+    } else
       SDL_Delay(1);
   }
   close();
@@ -509,7 +510,10 @@ void set_window_hints() {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
-int run_window(const Options& options) {
+int run_window(const Options& options) { return run_window(options, {}, {}); }
+
+int run_window(const Options& options, const std::string& asset_dir,
+               const std::function<bool(GameWindow&)>& watch) {
   set_window_hints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "litquiz: cannot start SDL: %s\n", SDL_GetError());
@@ -517,14 +521,14 @@ int run_window(const Options& options) {
   }
   TTF_Init();
   std::string error;
-  std::string assets = locate_assets(error);
+  std::string assets = asset_dir.empty() ? locate_assets(error) : asset_dir;
   int rc = 1;
   if (assets.empty()) {
     std::fprintf(stderr, "litquiz: %s\n", error.c_str());
   } else {
     GameWindow window;
     if (window.open(options, assets, error))
-      rc = window.run();
+      rc = window.run(watch);
     else
       std::fprintf(stderr, "litquiz: %s\n", error.c_str());
   }

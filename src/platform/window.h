@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,10 +56,12 @@ class GameWindow {
   bool poll_events();
   // Runs one frame with the input gathered, then forgets the presses and keys of it.
   void run_frame();
-  // Draws the last frame to the window.
-  void present();
+  // Draws the last frame to the window; false when it kept the frame on show (its pictures
+  // were not ready in time).
+  bool present();
   // The whole loop: frames at 60 a second until the game ends or the window closes.
-  int run();
+  // `watch`, when given, is called after every frame shown; the loop ends when it says no.
+  int run(const std::function<bool(GameWindow&)>& watch = {});
   // Ends the game the normal way (the profile is written), as closing the window does.
   void close();
 
@@ -94,5 +97,10 @@ class GameWindow {
   bool focused_ = true, minimised_ = false, redraw_held_ = false;
   bool prewarm_started_ = false;
 };
+
+// The game in a window, as the player starts it, with the assets of `asset_dir` (empty: where
+// the binary finds them) and `watch` called after every frame shown (see GameWindow::run).
+int run_window(const Options& options, const std::string& asset_dir,
+               const std::function<bool(GameWindow&)>& watch);
 
 }  // namespace lq
