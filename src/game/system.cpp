@@ -59,8 +59,16 @@ void SystemElement::on_step(World& world) {
 // The profile is written at the end of every screen, at the game's end and when the
 // system sends the game away: a phone may kill it in the background at any moment.
 void SystemElement::on_screen_end(World& world) { save_profile(world); }
-void SystemElement::on_game_end(World& world) { save_profile(world); }
-void SystemElement::on_background(World& world) { save_profile(world); }
+// The game ending or going to the background may be the last the process does: what is
+// being written is on disk before it goes on.
+void SystemElement::on_game_end(World& world) {
+  save_profile(world);
+  world.storage().flush();
+}
+void SystemElement::on_background(World& world) {
+  save_profile(world);
+  world.storage().flush();
+}
 
 void SystemElement::own_fields(ElementFields& f) const {
   // Scripts reach these two as o_system.KEY too, where they lived first.

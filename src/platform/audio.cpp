@@ -46,7 +46,13 @@ class QuietStderr {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const std::string& sound_dir) {
+MixerAudio::MixerAudio(const std::string& sound_dir, bool open_now) : sound_dir_(sound_dir) {
+  if (open_now) open();
+}
+
+void MixerAudio::open() {
+  if (tried_) return;
+  tried_ = true;
   {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -56,7 +62,7 @@ MixerAudio::MixerAudio(const std::string& sound_dir) {
   opened_ = true;
   Mix_AllocateChannels(kChannels);
   std::error_code ec;
-  for (fs::directory_iterator it(sound_dir, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(sound_dir_, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
     if (p.extension() != ".wav") continue;
     // A file the mixer cannot read is a sound that stays silent.

@@ -17,9 +17,11 @@ class MixerAudio : public Audio {
   // together never clip (tools/sound/make_sounds.py).
   static constexpr int kChannels = 3;
 
-  // Opens the audio device and loads every NAME.wav of `sound_dir`. With no device (a
-  // server, CI, a headless run) it plays nothing and says nothing.
-  explicit MixerAudio(const std::string& sound_dir);
+  // Opens the audio device and loads every NAME.wav of `sound_dir`, at once or (open_now
+  // false) at the first open(): the window opens it once its first frame is shown. With no
+  // device (a server, CI, a headless run) it plays nothing and says nothing.
+  explicit MixerAudio(const std::string& sound_dir, bool open_now = true);
+  void open();
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -30,6 +32,8 @@ class MixerAudio : public Audio {
   int loaded() const { return int(chunks_.size()); }
 
  private:
+  std::string sound_dir_;
+  bool tried_ = false;
   bool subsystem_ = false;
   bool opened_ = false;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

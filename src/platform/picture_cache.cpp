@@ -1,6 +1,7 @@
 #include "platform/picture_cache.h"
 
 #include <SDL_image.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace lq {
 
@@ -62,7 +66,10 @@ uint64_t hash_bytes(const void* data, size_t size, uint64_t seed) {
 
 namespace {
 
-// The file: this header, then w*h ARGB pixels as they lie in memory (little-endian words).
+// The file: this header, then the pixels (w*h ARGB words as they lie in memory, little-endian)
+// as one LZ4 block, or as they are when they do not compress. The hash of the stored bytes
+// is checked before they are unpacked, and the block must unpack to exactly the pixels'
+// size: a damaged file is refused without hashing megabytes of pixels.
 struct FileHeader {
   char magic[8];  // "LQPIXEL\0"
   uint32_t version;
@@ -71,11 +78,14 @@ struct FileHeader {
   int32_t frame, w, h;       // the size asked for
   int32_t pixel_w, pixel_h;  // the size made: the SVG keeps its shape, so a pixel less at most
   uint32_t opaque;
-  uint64_t pixel_hash;
+  uint32_t packing;  // kRaw or kLz4
+  uint32_t stored_size;
+  uint64_t stored_hash;  // of the bytes after the header
   uint64_t header_hash;  // of everything above
 };
 constexpr char kMagic[8] = {'L', 'Q', 'P', 'I', 'X', 'E', 'L', 0};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
+constexpr uint32_t kRaw = 0, kLz4 = 1;
 constexpr int kMaxSide = 16384;
 const char* const kSuffix = ".lqpx";
 
@@ -84,10 +94,22 @@ uint64_t header_hash(const FileHeader& h) {
 }
 
 bool header_fits(const FileHeader& h, uint64_t svg_hash, int frame, int w, int h_) {
-  return std::memcmp(h.magic, kMagic, 8) == 0 && h.version == kVersion &&
-         h.header_size == sizeof(FileHeader) && h.header_hash == header_hash(h) && h.svg_hash == svg_hash &&
-         h.frame == frame && h.w == w && h.h == h_ && h.opaque <= 1 && h.pixel_w > 0 && h.pixel_h > 0 &&
-         h.pixel_w <= w + 1 && h.pixel_h <= h_ + 1 && h.pixel_w >= w - 2 && h.pixel_h >= h_ - 2;
+  if (!(std::memcmp(h.magic, kMagic, 8) == 0 && h.version == kVersion &&
+        h.header_size == sizeof(FileHeader) && h.header_hash == header_hash(h) && h.svg_hash == svg_hash &&
+        h.frame == frame && h.w == w && h.h == h_ && h.opaque <= 1 && h.pixel_w > 0 && h.pixel_h > 0 &&
+        h.pixel_w <= w + 1 && h.pixel_h <= h_ + 1 && h.pixel_w >= w - 2 && h.pixel_h >= h_ - 2))
+    return false;
+  const uint64_t raw = uint64_t(h.pixel_w) * uint64_t(h.pixel_h) * 4;
+  if (h.packing == kRaw) return h.stored_size == raw;
+  return h.packing == kLz4 && h.stored_size > 0 && h.stored_size < raw && raw <= uint64_t(LZ4_MAX_INPUT_SIZE);
+}
+
+// The stored bytes of the files this thread reads and writes: one buffer, grown as needed
+// and kept, rather than a fresh mapping for every picture.
+std::vector<char>& stored_buffer(size_t size) {
+  thread_local std::vector<char> buffer;
+  if (buffer.size() < size) buffer.resize(size);
+  return buffer;
 }
 
 bool read_header(std::FILE* f, FileHeader& h) { return std::fread(&h, sizeof h, 1, f) == 1; }
@@ -149,8 +171,13 @@ std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int
     px->opaque = head.opaque == 1;
     px->from_disk = true;
     px->data.reset(new uint32_t[size_t(px->w) * size_t(px->h)]);
-    good = std::fread(px->data.get(), 1, px->bytes(), f) == px->bytes() && std::fgetc(f) == EOF &&
-           hash_bytes(px->data.get(), px->bytes()) == head.pixel_hash;
+    char* into = head.packing == kRaw ? reinterpret_cast<char*>(px->data.get())
+                                      : stored_buffer(head.stored_size).data();
+    good = std::fread(into, 1, head.stored_size, f) == head.stored_size && std::fgetc(f) == EOF &&
+           hash_bytes(into, head.stored_size) == head.stored_hash;
+    if (good && head.packing == kLz4)
+      good = LZ4_decompress_safe(into, reinterpret_cast<char*>(px->data.get()), int(head.stored_size),
+                                 int(px->bytes())) == int(px->bytes());
   }
   std::fclose(f);
   if (!good) {
@@ -166,6 +193,7 @@ std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int
 
 bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px) {
   if (!usable_ || !sane_size(w, h) || !sane_size(px.w, px.h) || !px.data) return false;
+  if (px.bytes() > size_t(LZ4_MAX_INPUT_SIZE)) return false;
   FileHeader head{};
   std::memcpy(head.magic, kMagic, 8);
   head.version = kVersion;
@@ -177,7 +205,14 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   head.pixel_w = px.w;
   head.pixel_h = px.h;
   head.opaque = px.opaque ? 1 : 0;
-  head.pixel_hash = hash_bytes(px.data.get(), px.bytes());
+  const char* raw = reinterpret_cast<const char*>(px.data.get());
+  std::vector<char>& packed = stored_buffer(size_t(LZ4_compressBound(int(px.bytes()))));
+  const int n = LZ4_compress_default(raw, packed.data(), int(px.bytes()), int(packed.size()));
+  const bool lz4 = n > 0 && size_t(n) < px.bytes();
+  const char* stored = lz4 ? packed.data() : raw;
+  head.packing = lz4 ? kLz4 : kRaw;
+  head.stored_size = lz4 ? uint32_t(n) : uint32_t(px.bytes());
+  head.stored_hash = hash_bytes(stored, head.stored_size);
   head.header_hash = header_hash(head);
   const std::string path = path_for(svg_hash, frame, w, h);
   // A name of this thread's own, so that two writers never share a temporary file.
@@ -187,7 +222,7 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   bool good = std::fwrite(&head, sizeof head, 1, f) == 1 &&
-              std::fwrite(px.data.get(), 1, px.bytes(), f) == px.bytes();
+              std::fwrite(stored, 1, head.stored_size, f) == head.stored_size;
   good = std::fclose(f) == 0 && good;
   std::error_code ec;
   if (good) fs::rename(tmp, path, ec);
@@ -321,7 +356,7 @@ bool band_svg(const std::string& svg, int w, int h, int first, int count, std::s
 // full-screen backgrounds are made in a fraction of the time one thread takes.
 std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
   constexpr long kBandPixels = 256 * 1024;
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  unsigned cores = unsigned(PictureRasterizer::usable_cores());
   int bands = int(std::min<long>({long(w) * h / kBandPixels, long(cores), 4L, long(h / 32)}));
   if (bands <= 1) return rasterize_whole(svg, w, h);
   const size_t n = size_t(bands);
@@ -368,9 +403,18 @@ bool read_file(const std::string& path, std::string& out) {
 
 }  // namespace
 
+int PictureRasterizer::usable_cores() {
+#ifdef __linux__
+  // The cores this process may run on: a phone's few, or what a container or taskset gives
+  // it, not every core the machine has.
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 int PictureRasterizer::default_threads() {
-  unsigned n = std::thread::hardware_concurrency();
-  return n >= 3 ? 2 : 1;  // the main thread keeps a core of its own
+  return usable_cores() >= 3 ? 2 : 1;  // the main thread keeps a core of its own
 }
 
 PictureRasterizer::PictureRasterizer(PictureDiskCache* disk, int threads)

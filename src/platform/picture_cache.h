@@ -109,6 +109,7 @@ class PictureRasterizer {
   int from_disk() const { return from_disk_; }    // pictures read back from the disk cache
 
   static int default_threads();
+  static int usable_cores();  // the cores this process may run on
 
  private:
   struct Job {

@@ -178,8 +178,8 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
 
 }  // namespace
 
-// What the cache folder may hold: every picture at a couple of window sizes.
-constexpr uint64_t kPictureCacheBytes = uint64_t(384) << 20;
+// What the cache folder may hold: every picture, packed, at about three window sizes.
+constexpr uint64_t kPictureCacheBytes = uint64_t(64) << 20;
 
 struct GameWindow::Impl {
   std::unique_ptr<PictureDiskCache> disk;
@@ -264,23 +264,27 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   const double scale = std::min(double(pw) / kRoomWidth, double(ph) / kRoomHeight);
   const std::string plan_file = (std::filesystem::path(m.disk->dir()) / "screens.txt").string();
+  // Only the first screen's pictures before the first frame: the rest come after it, by
+  // need and ahead of need (the screens one click away first), never in its way.
   ScreenPlan plan;
-  if (!m.disk->usable() || !plan.load(plan_file) ||
-      !SdlCanvas::ask_for_start(*m.rasterizer, m.assets->pictures(), scale, plan))
-    SdlCanvas::ask_for_everything(*m.rasterizer, m.assets->pictures(), scale, m.assets->scaled_pictures());
+  if (m.disk->usable() && plan.load(plan_file))
+    SdlCanvas::ask_for_start(*m.rasterizer, m.assets->pictures(), scale, plan);
   m.fonts = std::make_unique<FontCache>(m.assets->font_dir(), m.assets->fonts());
   m.metrics = std::make_unique<TtfMetrics>(*m.fonts);
   m.dialogs = std::make_unique<WindowDialogs>(*this);
   m.display = std::make_unique<WindowDisplay>(window_);
   Settings settings = build_settings();
   settings.debug_keys = options.debug_keys ? 1 : 0;
-  m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string());
+  // The sound opens once the first frame is up: nothing plays before it.
+  m.audio = std::make_unique<MixerAudio>((std::filesystem::path(asset_dir) / "sounds").string(), false);
   m.adverts.present_card = [this](int number) { show_house_card(*this, number); };
   m.adverts.enabled = !options.no_ads;
   SessionPlatform platform{
       m.dialogs.get(), m.display.get(), m.metrics.get(), {&m.store, &m.analytics, &m.adverts}};
   platform.audio = m.audio.get();
   m.session = std::make_unique<Session>(*m.assets, data_dir, platform, settings, options.seed);
+  // The saves at screen ends are written beside the frames, not in them.
+  world().storage().write_in_background();
   m.session->start();
   SdlCanvas::ask_for_elements(*m.rasterizer, m.assets->pictures(), scale, world().elements());
 
@@ -420,7 +424,8 @@ bool GameWindow::present() {
   SDL_RenderPresent(renderer_);
   impl_->shown = true;
   if (!prewarm_started_) {
-    // Once the menu is up, the other screens' pictures are made in the background.
+    // Once the menu is up: the sound, then the other screens' pictures in the background.
+    impl_->audio->open();
     canvas_->prewarm(impl_->assets->scaled_pictures());
     impl_->rasterizer->trim_disk_when_idle(kPictureCacheBytes);
     prewarm_started_ = true;

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -155,7 +159,111 @@ std::string IniStorage::path_of(const std::string& name) const {
   return (std::filesystem::path(dir_) / name).string();
 }
 
+class FileSaver {
+ public:
+  explicit FileSaver(std::shared_ptr<WriteFailures> failures) : failures_(std::move(failures)) {}
+  ~FileSaver() {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  // What this run last read from or wrote to `path`.
+  void known(const std::string& path, const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    on_disk_[path] = text;
+  }
+  bool replace(const std::string& path, const std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = on_disk_.find(path);
+    if (it != on_disk_.end() && it->second == text && !pending_.count(path)) return true;
+    if (auto p = pending_.find(path); p != pending_.end() && p->second == text) return true;
+    if (background_) {
+      pending_[path] = text;
+      wake_.notify_all();
+      return true;
+    }
+    lock.unlock();
+    return write(path, text);
+  }
+  void background() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (background_) return;
+    background_ = true;
+    thread_ = std::thread([this] { run(); });
+  }
+  void flush() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pending_.empty() && !writing_; });
+  }
+
+ private:
+  bool write(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    errno = 0;
+    if (!write_file_atomically(path, text)) {
+      // A full disk or a read-only folder: the game plays on with its state in memory and
+      // tries again at the next save. The player hears of it once a run.
+      std::lock_guard<std::mutex> lock(mutex_);
+      on_disk_.erase(path);
+      if (!failures_->reported) {
+        failures_->reported = true;
+        std::fprintf(stderr,
+                     "litquiz: cannot save %s (%s); progress is kept and saved again when the disk allows\n",
+                     path.c_str(), errno ? std::strerror(errno) : "write failed");
+      }
+      return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    on_disk_[path] = text;
+    return true;
+  }
+  void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+      if (pending_.empty()) return;  // stopping, with everything written
+      auto it = pending_.begin();
+      std::string path = it->first, text = std::move(it->second);
+      pending_.erase(it);
+      writing_ = true;
+      lock.unlock();
+      write(path, text);
+      lock.lock();
+      writing_ = false;
+      done_.notify_all();
+    }
+  }
+
+  std::shared_ptr<WriteFailures> failures_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::map<std::string, std::string> on_disk_, pending_;
+  bool background_ = false, writing_ = false, stop_ = false;
+  std::thread thread_;
+};
+
+IniStorage::IniStorage(std::string data_dir)
+    : dir_(std::move(data_dir)),
+      unreadable_(std::make_shared<std::set<std::string>>()),
+      failures_(std::make_shared<WriteFailures>()) {
+  saver_ = std::make_shared<FileSaver>(failures_);
+}
+
+bool IniStorage::replace(const std::string& name, const std::string& text) const {
+  const std::string path = path_of(name);
+  if (path.empty() || unreadable_->count(name)) return false;
+  return saver_->replace(path, text);
+}
+
+void IniStorage::write_in_background() const { saver_->background(); }
+void IniStorage::flush() const { saver_->flush(); }
+
 IniStorage::File IniStorage::open(const std::string& name) const {
+  saver_->flush();  // what is being written is what is read
   File f;
   f.path_ = path_of(name);
   if (f.path_.empty()) return f;
@@ -182,6 +290,7 @@ IniStorage::File IniStorage::open(const std::string& name) const {
   }
   f.on_disk_ = ss.str();
   f.existed_ = true;
+  saver_->known(f.path_, f.on_disk_);
   f.doc_.parse(f.on_disk_);
   return f;
 }

@@ -47,12 +47,13 @@ struct WriteFailures {
   bool reported = false;
 };
 
+// The whole files written through replace(): what each holds on disk as far as this run
+// knows, and, once writing in the background, the thread that writes them.
+class FileSaver;
+
 class IniStorage {
  public:
-  explicit IniStorage(std::string data_dir)
-      : dir_(std::move(data_dir)),
-        unreadable_(std::make_shared<std::set<std::string>>()),
-        failures_(std::make_shared<WriteFailures>()) {}
+  explicit IniStorage(std::string data_dir);
   const std::string& dir() const { return dir_; }
   // The path of a bare file name inside the data folder; empty for a name that is not bare.
   std::string path_of(const std::string& name) const;
@@ -82,7 +83,18 @@ class IniStorage {
 
   File open(const std::string& name) const;
 
+  // Makes file `name` hold exactly `text` (nothing else it held before is kept). Nothing is
+  // written when that is what it already holds, as far as this run has read or written it;
+  // false when it cannot be written (said once a run, as for File::close()).
+  bool replace(const std::string& name, const std::string& text) const;
+  // From now on replace() hands the write to a thread of its own (the newest text of a file
+  // wins), so that the frame that saves never waits for the disk; open() and flush() wait
+  // for what is under way.
+  void write_in_background() const;
+  void flush() const;
+
  private:
+  std::shared_ptr<FileSaver> saver_;
   std::string dir_;
   // Files found there but unreadable in this run; shared by the copies of the storage.
   std::shared_ptr<std::set<std::string>> unreadable_;

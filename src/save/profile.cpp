@@ -36,11 +36,21 @@ void load_profile(World& world) {
   });
 }
 
+// The profile is made afresh from the game's own keys: whatever else a file held (a hand
+// edit, another program's keys) is not carried from save to save. Saved at every screen end,
+// it is written only when it changed.
 bool save_profile(World& world) {
   const GlobalState& g = global(world);
-  return for_each_file(world, [&](IniStorage::File& file, const StoredField& f) {
-    file.write_text(f.section, f.key, std::to_string(g.*f.member));
-  });
+  std::span<const StoredField> fields = stored_fields();
+  bool ok = true;
+  for (size_t i = 0; i < fields.size();) {
+    const std::string name = fields[i].file;
+    IniDocument doc;
+    for (; i < fields.size() && name == fields[i].file; ++i)
+      doc.set(fields[i].section, fields[i].key, std::to_string(g.*fields[i].member));
+    ok = world.storage().replace(name, doc.serialize()) && ok;
+  }
+  return ok;
 }
 
 }  // namespace lq

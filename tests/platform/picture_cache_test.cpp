@@ -91,6 +91,25 @@ TEST(PictureDiskCache, WhatIsWrittenReadsBackOnlyForTheSameKey) {
   EXPECT_EQ(disk.reads(), 1);
 }
 
+// Pixels that pack are kept packed, and come back exactly; noise is kept as it is.
+TEST(PictureDiskCache, PacksWhatPacksAndReadsItBackExactly) {
+  lq::test::TempDir dir;
+  lq::PictureDiskCache disk(dir.path());
+  lq::Pixels flat = sample(256, 256, true);
+  for (int i = 0; i < 256 * 256; ++i) flat.data[size_t(i)] = 0xFFF4EAD5u + uint32_t(i / 4096);  // bands
+  lq::Pixels noise = sample(64, 64, false);
+  ASSERT_TRUE(disk.write(1, 0, 256, 256, flat));
+  ASSERT_TRUE(disk.write(2, 0, 64, 64, noise));
+  EXPECT_LT(fs::file_size(disk.path_for(1, 0, 256, 256)), flat.bytes() / 20);
+  EXPECT_LT(fs::file_size(disk.path_for(2, 0, 64, 64)), noise.bytes() + 200);
+  for (auto [hash, px] : {std::pair{1ull, &flat}, std::pair{2ull, &noise}}) {
+    auto back = disk.read(hash, 0, px->w, px->h);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->bytes(), px->bytes());
+    EXPECT_EQ(std::memcmp(back->data.get(), px->data.get(), px->bytes()), 0);
+  }
+}
+
 // Trimmed, the folder keeps the newest files that fit; files of other programs stay.
 TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
   lq::test::TempDir dir;

@@ -300,3 +300,31 @@ TEST(Ini, OpenHeadersAndCommentsReadAsBlankAndRewritesSettle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Written in the background, the newest text of a file is what lands, what open() reads, and
+// what is there after flush(); a failed write is tried again at the next replace.
+TEST(Ini, BackgroundWritesLandNewestFirstAndRetryAfterAFailure) {
+  TempDir dir;
+  lq::IniStorage storage(dir.path.string());
+  storage.write_in_background();
+  for (int i = 0; i < 50; ++i)
+    ASSERT_TRUE(storage.replace("global.ini", "[GLOBAL]\nmoney=" + std::to_string(i) + "\n"));
+  EXPECT_EQ(storage.open("global.ini").read_number("GLOBAL", "money", -1), 49);
+  storage.flush();
+  EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=49\n");
+
+  fs::create_directory(dir.path / "global.ini.tmp");  // the next write cannot start
+  testing::internal::CaptureStderr();
+  storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");
+  storage.flush();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=49\n");
+  fs::remove(dir.path / "global.ini.tmp");
+  storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");  // the same text again: written now
+  storage.flush();
+  EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=50\n");
+}
+
+}  // namespace

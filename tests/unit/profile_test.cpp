@@ -277,3 +277,30 @@ TEST_F(ProfileTest, BackKeyWalksBackToTheMenuAndStops) {
 }
 
 }  // namespace
+
+// The profile is saved at every screen end but written only when it changed, and keeps the
+// game's keys alone: junk a file brought in is gone after the first save.
+TEST_F(ProfileTest, SavedOnlyWhenChangedAndWithoutForeignKeys) {
+  {
+    std::ofstream out(dir_.file("global.ini"), std::ios::binary);
+    out << "[GLOBAL]\nmoney=40\n";
+    for (int i = 0; i < 1000; ++i) out << "junk" << i << "=" << i << "\n";
+  }
+  auto g = start();
+  g->show("r_choose");
+  const std::string first = profile_text();
+  EXPECT_EQ(first.find("junk"), std::string::npos) << first;
+  EXPECT_NE(first.find("money=40"), std::string::npos);
+  {
+    // A mark the game does not know of: it stays as long as the game writes nothing.
+    std::ofstream out(dir_.file("global.ini"), std::ios::binary | std::ios::app);
+    out << "; mark\n";
+  }
+  g->show("r_menu");
+  g->show("r_choose");
+  EXPECT_NE(profile_text().find("; mark"), std::string::npos) << "nothing changed: nothing written";
+  set(g->world(), "money", 41);
+  g->show("r_menu");
+  EXPECT_EQ(profile_text().find("; mark"), std::string::npos);
+  EXPECT_NE(profile_text().find("money=41"), std::string::npos);
+}
