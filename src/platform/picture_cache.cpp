@@ -149,44 +149,61 @@ std::string PictureDiskCache::path_for(uint64_t svg_hash, int frame, int w, int 
 
 bool PictureDiskCache::has(uint64_t svg_hash, int frame, int w, int h) const {
   if (!usable_ || !sane_size(w, h)) return false;
-  std::FILE* f = std::fopen(path_for(svg_hash, frame, w, h).c_str(), "rb");
-  if (!f) return false;
-  FileHeader head;
-  bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
-  std::fclose(f);
-  return good;
+  const std::string path = path_for(svg_hash, frame, w, h);
+  for (const std::string& p :
+       {path, shipped_.empty() ? std::string() : (fs::path(shipped_) / fs::path(path).filename()).string()}) {
+    std::FILE* f = p.empty() ? nullptr : std::fopen(p.c_str(), "rb");
+    if (!f) continue;
+    FileHeader head;
+    bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
+    std::fclose(f);
+    if (good) return true;
+  }
+  return false;
 }
 
-std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int w, int h) {
-  if (!usable_ || !sane_size(w, h)) return nullptr;
-  const std::string path = path_for(svg_hash, frame, w, h);
+std::unique_ptr<Pixels> PictureDiskCache::read_file(const std::string& path, uint64_t svg_hash, int frame,
+                                                    int w, int h, bool& bad) const {
+  bad = false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   auto px = std::make_unique<Pixels>();
   FileHeader head;
   bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
+  char* stored = nullptr;
   if (good) {
     px->w = head.pixel_w;
     px->h = head.pixel_h;
     px->opaque = head.opaque == 1;
     px->from_disk = true;
     px->data.reset(new uint32_t[size_t(px->w) * size_t(px->h)]);
-    char* into = head.packing == kRaw ? reinterpret_cast<char*>(px->data.get())
-                                      : stored_buffer(head.stored_size).data();
-    good = std::fread(into, 1, head.stored_size, f) == head.stored_size && std::fgetc(f) == EOF &&
-           hash_bytes(into, head.stored_size) == head.stored_hash;
-    if (good && head.packing == kLz4)
-      good = LZ4_decompress_safe(into, reinterpret_cast<char*>(px->data.get()), int(head.stored_size),
-                                 int(px->bytes())) == int(px->bytes());
+    stored = head.packing == kRaw ? reinterpret_cast<char*>(px->data.get())
+                                  : stored_buffer(head.stored_size).data();
+    good = std::fread(stored, 1, head.stored_size, f) == head.stored_size && std::fgetc(f) == EOF;
   }
   std::fclose(f);
-  if (!good) {
+  good = good && hash_bytes(stored, head.stored_size) == head.stored_hash;
+  if (good && head.packing == kLz4)
+    good = LZ4_decompress_safe(stored, reinterpret_cast<char*>(px->data.get()), int(head.stored_size),
+                               int(px->bytes())) == int(px->bytes());
+  bad = !good;
+  return good ? std::move(px) : nullptr;
+}
+
+std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int w, int h) {
+  if (!usable_ || !sane_size(w, h)) return nullptr;
+  const std::string path = path_for(svg_hash, frame, w, h);
+  bool bad = false;
+  auto px = read_file(path, svg_hash, frame, w, h, bad);
+  if (bad) {
     // Never trusted: it goes, and the picture is made and written anew.
     std::error_code ec;
     fs::remove(path, ec);
     ++rejected_;
-    return nullptr;
   }
+  if (!px && !shipped_.empty())
+    px = read_file((fs::path(shipped_) / fs::path(path).filename()).string(), svg_hash, frame, w, h, bad);
+  if (!px) return nullptr;
   ++reads_;
   return px;
 }

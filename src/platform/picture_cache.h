@@ -49,6 +49,9 @@ class PictureDiskCache {
   explicit PictureDiskCache(std::string dir);
   const std::string& dir() const { return dir_; }
   bool usable() const { return usable_; }
+  // A folder of pictures made ahead and shipped with the game, read when this one has none
+  // of its own (never written, nothing there deleted).
+  void use_shipped(std::string dir) { shipped_ = std::move(dir); }
   std::string path_for(uint64_t svg_hash, int frame, int w, int h) const;
   // The pixels, or null (and the file gone) when there is none good.
   std::unique_ptr<Pixels> read(uint64_t svg_hash, int frame, int w, int h);
@@ -69,7 +72,9 @@ class PictureDiskCache {
   static std::string default_dir();
 
  private:
-  std::string dir_;
+  std::unique_ptr<Pixels> read_file(const std::string& path, uint64_t svg_hash, int frame, int w, int h,
+                                    bool& bad) const;
+  std::string dir_, shipped_;
   bool usable_ = false;
   std::atomic<int> reads_{0}, rejected_{0}, writes_{0};
 };

@@ -258,6 +258,7 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   m.disk = std::make_unique<PictureDiskCache>(options.data_dir.empty()
                                                   ? PictureDiskCache::default_dir()
                                                   : (std::filesystem::path(data_dir) / "pictures").string());
+  m.disk->use_shipped((std::filesystem::path(asset_dir) / "pictures").string());
   m.rasterizer = std::make_unique<PictureRasterizer>(m.disk.get(), PictureRasterizer::default_threads());
   m.assets = std::make_unique<GameAssets>(asset_dir);
   int pw = 0, ph = 0;

@@ -110,6 +110,30 @@ TEST(PictureDiskCache, PacksWhatPacksAndReadsItBackExactly) {
   }
 }
 
+// Pictures shipped with the game are read when the cache has none of its own; a damaged one
+// is passed over (and the picture made anew into the cache), never deleted.
+TEST(PictureDiskCache, ShippedPicturesAreReadAndNeverDeleted) {
+  lq::test::TempDir shipped_dir, cache_dir;
+  lq::Pixels px = sample(32, 32, true);
+  ASSERT_TRUE(lq::PictureDiskCache(shipped_dir.path()).write(5, 0, 32, 32, px));
+  lq::PictureDiskCache disk(cache_dir.path());
+  EXPECT_FALSE(disk.has(5, 0, 32, 32));
+  disk.use_shipped(shipped_dir.path());
+  EXPECT_TRUE(disk.has(5, 0, 32, 32));
+  auto back = disk.read(5, 0, 32, 32);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(std::memcmp(back->data.get(), px.data.get(), px.bytes()), 0);
+  EXPECT_EQ(disk.read(6, 0, 32, 32), nullptr) << "another SVG";
+
+  const std::string file =
+      (fs::path(shipped_dir.path()) / fs::path(disk.path_for(5, 0, 32, 32)).filename()).string();
+  std::string bytes = slurp(file);
+  bytes[bytes.size() / 2] ^= 0x10;
+  spit(file, bytes);
+  EXPECT_EQ(disk.read(5, 0, 32, 32), nullptr);
+  EXPECT_TRUE(fs::exists(file)) << "the game's own files are left alone";
+}
+
 // Trimmed, the folder keeps the newest files that fit; files of other programs stay.
 TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
   lq::test::TempDir dir;
