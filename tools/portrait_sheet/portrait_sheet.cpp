@@ -16,8 +16,8 @@
 // --round DIR --bank src/content/portrait_bank_data.inc [--seed N] [--per 12] makes a blind
 // reading round in DIR: the portraits in a fresh random order (from --seed, or the clock),
 // numbers only, split into sheet_01.png, sheet_02.png ... of at most --per portraits each;
-// key.json (number -> picture -> writer) and choices.txt (for each number the four names the
-// game offers with that portrait, shuffled, nothing marking the right one).
+// key.json (number -> picture -> writer, and the answer as the game spells it) and choices.txt (for each
+// number the four names the game offers with that portrait, shuffled, nothing marking the right one).
 // --time rasterizes every picture in --assets at the game's 1920x1080 scale (the fastest of
 // --runs runs each) and prints what
 // the portraits take against all the other pictures together.
@@ -195,14 +195,15 @@ std::vector<size_t> shuffled(size_t n) {
 
 // The four names the game offers with each portrait (its first question), from the bank's
 // content file: {"o_por_x", {"a", "b", "c", "d"}, right, ...}.
+// The right one is kept last, after the four.
 std::map<std::string, std::vector<std::string>> bank_choices(const std::string& file) {
   std::map<std::string, std::vector<std::string>> out;
   std::string text = read_file(file);
   std::regex item(
-      R"re(\{"(o_por_[a-z_0-9]+)",\s*\{"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)"\},\s*[1-4])re");
+      R"re(\{"(o_por_[a-z_0-9]+)",\s*\{"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)"\},\s*([1-4]))re");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
     const auto& m = *it;
-    if (!out.count(m[1])) out[m[1]] = {m[2], m[3], m[4], m[5]};
+    if (!out.count(m[1])) out[m[1]] = {m[2], m[3], m[4], m[5], m[1 + std::stoi(m[6])]};
   }
   return out;
 }
@@ -243,11 +244,15 @@ bool make_round(const Sheet& opt, const std::vector<Writer>& writers, const std:
       const Writer& w = writers[idx[i]];
       order.push_back(&w);
       caps.emplace_back(std::to_string(i + 1), "");
-      key << "  " << json_text(std::to_string(i + 1)) << ": {\"picture\": " << json_text(w.kind.substr(6))
-          << ", \"writer\": " << json_text(w.name) << ", \"full\": " << json_text(w.full) << "}"
-          << (i + 1 < idx.size() ? ",\n" : "\n");
       std::vector<std::string> four = choices.count(w.kind) ? choices[w.kind] : std::vector<std::string>{};
-      if (four.empty()) std::fprintf(stderr, "no question shows %s\n", w.kind.c_str());
+      std::string answer = four.empty() ? w.name : four.back();
+      if (four.empty())
+        std::fprintf(stderr, "no question shows %s\n", w.kind.c_str());
+      else
+        four.pop_back();
+      key << "  " << json_text(std::to_string(i + 1)) << ": {\"picture\": " << json_text(w.kind.substr(6))
+          << ", \"writer\": " << json_text(w.name) << ", \"answer\": " << json_text(answer)
+          << ", \"full\": " << json_text(w.full) << "}" << (i + 1 < idx.size() ? ",\n" : "\n");
       std::shuffle(four.begin(), four.end(), rng);
       ch << (i + 1) << ":";
       for (size_t k = 0; k < four.size(); ++k) ch << (k ? " / " : " ") << four[k];
