@@ -43,11 +43,15 @@ endif()
 
 # 2. What it needs.
 execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
-foreach(d fonts-paratype libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0)
+foreach(d fonts-paratype libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0)
   if(NOT depends MATCHES "${d}")
     message(FATAL_ERROR "Depends lacks ${d}: ${depends}")
   endif()
 endforeach()
+# The sounds are mixed on SDL's own device: no mixing library and its codecs to load.
+if(depends MATCHES "mixer")
+  message(FATAL_ERROR "Depends names a mixing library: ${depends}")
+endif()
 
 # 3. Lintian: no error (warnings are printed, not failed on).
 find_program(LINTIAN lintian)

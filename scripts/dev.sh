@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          libsdl2-mixer-dev liblz4-dev fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev
+          liblz4-dev fonts-paratype libsimpleini-dev libutfcpp-dev nlohmann-json3-dev
           libcli11-dev libgtest-dev libbenchmark-dev
           xvfb                                  # the perf report's real X11 window
           lintian desktop-file-utils appstream  # these three check the .deb

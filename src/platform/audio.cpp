@@ -1,6 +1,8 @@
 #include "platform/audio.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -57,34 +59,80 @@ void MixerAudio::open() {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &MixerAudio::mix;
+    want.userdata = this;
+    // SDL converts to whatever the device takes: the sounds are mixed in this one format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    if (!device_) {
+      spec_ = {};
+      return;
+    }
   }
-  opened_ = true;
-  Mix_AllocateChannels(kChannels);
   std::error_code ec;
   for (fs::directory_iterator it(sound_dir_, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
     if (p.extension() != ".wav") continue;
-    // A file the mixer cannot read is a sound that stays silent.
-    if (Mix_Chunk* chunk = Mix_LoadWAV(p.string().c_str())) chunks_.emplace(p.stem().string(), chunk);
+    // A file SDL cannot read is a sound that stays silent.
+    SDL_AudioSpec file{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(p.string().c_str(), &file, &buf, &len)) continue;
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, spec_.format, spec_.channels,
+                                  spec_.freq);
+    if (built >= 0) {
+      std::vector<Uint8> data(size_t(len) * size_t(std::max(1, cvt.len_mult)));
+      std::copy_n(buf, len, data.data());
+      cvt.buf = data.data();
+      cvt.len = int(len);
+      if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
+        data.resize(size_t(built == 0 ? int(len) : cvt.len_cvt));
+        sounds_.emplace(p.stem().string(), std::move(data));
+      }
+    }
+    SDL_FreeWAV(buf);
   }
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 MixerAudio::~MixerAudio() {
-  if (opened_) {
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-  }
+  if (device_) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// On SDL's audio thread: every channel that plays adds its next samples, as a mixer does
+// (summed, held at full scale).
+void MixerAudio::mix(void* self, Uint8* stream, int len) {
+  auto* a = static_cast<MixerAudio*>(self);
+  std::memset(stream, a->spec_.silence, size_t(len));
+  for (Channel& c : a->channels_) {
+    if (!c.sound || c.at >= c.sound->size()) continue;
+    const size_t n = std::min(size_t(len), c.sound->size() - c.at);
+    SDL_MixAudioFormat(stream, c.sound->data() + c.at, a->spec_.format, Uint32(n), SDL_MIX_MAXVOLUME);
+    c.at += n;
+  }
+}
+
 void MixerAudio::play(std::string_view name) {
-  auto it = chunks_.find(name);
-  if (it == chunks_.end()) return;
-  if (Mix_PlayChannel(-1, it->second, 0) >= 0) return;
-  int oldest = Mix_GroupOldest(-1);
-  if (oldest >= 0) Mix_PlayChannel(oldest, it->second, 0);
+  auto it = sounds_.find(name);
+  if (!device_ || it == sounds_.end()) return;
+  SDL_LockAudioDevice(device_);
+  Channel* use = nullptr;
+  for (Channel& c : channels_)
+    if (!c.sound || c.at >= c.sound->size()) {
+      use = &c;
+      break;
+    }
+  if (!use)
+    for (Channel& c : channels_)
+      if (!use || c.started < use->started) use = &c;
+  *use = Channel{&it->second, 0, ++plays_};
+  SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace lq

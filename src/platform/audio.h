@@ -1,11 +1,12 @@
-// The game's sounds through SDL_mixer.
+// The game's sounds: short WAV files mixed on SDL's own audio device, a few at once. SDL
+// alone does it; no mixing library (and none of the codecs it would bring) is loaded.
 #pragma once
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/platform.h"
 
@@ -13,8 +14,8 @@ namespace lq {
 
 class MixerAudio : public Audio {
  public:
-  // Sounds the mixer plays at once; the sound files are made quiet enough that this many
-  // together never clip (tools/sound/make_sounds.py).
+  // Sounds mixed at once; the sound files are made quiet enough that this many together
+  // never clip (tools/sound/make_sounds.py).
   static constexpr int kChannels = 3;
 
   // Opens the audio device and loads every NAME.wav of `sound_dir`, at once or (open_now
@@ -28,15 +29,27 @@ class MixerAudio : public Audio {
 
   // Starts the sound at once; when every channel is busy the oldest gives way.
   void play(std::string_view name) override;
-  bool opened() const { return opened_; }
-  int loaded() const { return int(chunks_.size()); }
+  bool opened() const { return device_ != 0; }
+  int loaded() const { return int(sounds_.size()); }
+  // The device's format, rate and channels (zeros while it is not open).
+  const SDL_AudioSpec& spec() const { return spec_; }
 
  private:
+  struct Channel {
+    const std::vector<Uint8>* sound = nullptr;
+    size_t at = 0;
+    unsigned long long started = 0;
+  };
+  static void mix(void* self, Uint8* stream, int len);
+
   std::string sound_dir_;
   bool tried_ = false;
   bool subsystem_ = false;
-  bool opened_ = false;
-  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec spec_{};
+  std::map<std::string, std::vector<Uint8>, std::less<>> sounds_;  // in the device's format
+  Channel channels_[kChannels];
+  unsigned long long plays_ = 0;
 };
 
 }  // namespace lq

@@ -1,4 +1,4 @@
-// The game's sounds: the files the build ships, and SDL_mixer playing them. SDL's disk
+// The game's sounds: the files the build ships, and the game's mixer playing them. SDL's disk
 // audio driver stands in for a sound card, so what was mixed can be read back.
 #include "platform/audio.h"
 
@@ -121,10 +121,7 @@ TEST_F(DiskMixer, SoundsAskedTogetherNeverClip) {
     lq::MixerAudio audio(kSounds);
     ASSERT_TRUE(audio.opened()) << SDL_GetError();
     EXPECT_EQ(audio.loaded(), int(lq::kGameSounds.size()));
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
-    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(audio.spec().format, AUDIO_S16SYS);
     audio.play("no-such-sound");
     SDL_Delay(40);
     EXPECT_EQ(peak(mixed()), 0) << "an unknown name plays nothing";
