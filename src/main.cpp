@@ -6,12 +6,15 @@
 #include <iostream>
 
 #include "content/dump.h"
+#include "game/game.h"
+#include "game/kind_list.h"
 #include "platform/app.h"
+#include "runtime/registry.h"
 
 int main(int argc, char** argv) {
   lq::Options o;
   std::string window = "1280x720";
-  bool dump = false;
+  bool dump = false, list_kinds = false;
   CLI::App app{"Литературная викторина: a literature quiz", "litquiz"};
   app.add_flag("--fullscreen", o.fullscreen, "Run full screen");
   app.add_option("--window", window, "Window size WxH (default 1280x720, resizable)");
@@ -23,10 +26,17 @@ int main(int argc, char** argv) {
   app.add_option("--seed", o.seed, "Seed for every random choice (default 1)");
   app.add_flag("--no-ads", o.no_ads, "No house adverts on the desktop");
   app.add_flag("--dump-content", dump, "Print every built-in question bank as JSON and exit");
+  app.add_flag("--list-kinds", list_kinds, "Print every element kind with its C++ type and role, and exit");
   CLI11_PARSE(app, argc, argv);
 
   if (dump) {
     std::cout << lq::dump_content_json();
+    return 0;
+  }
+  if (list_kinds) {
+    lq::Registry registry;
+    lq::register_game(registry);
+    std::cout << lq::kinds_document(registry);
     return 0;
   }
   int w = 0, h = 0;

@@ -134,6 +134,8 @@ void AwardToast::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("phase", &AwardToast::phase));
 }
 
-void register_achievement_kinds(Registry& registry) { registry.add<AwardToast>("o_steam2"); }
+void register_achievement_kinds(Registry& registry) {
+  registry.define<AwardToast>("o_steam2", "the award toast");
+}
 
 }  // namespace lq

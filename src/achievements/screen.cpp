@@ -152,7 +152,8 @@ void OpenCount::on_draw(World& world, Canvas& canvas) {
 
 void register_achievement_screen_kinds(Registry& r) {
   for (const auto& a : kAchievements) {
-    r.add_kind(award_info(a.flag)->badge, [a] {
+    const AwardInfo* info = award_info(a.flag);
+    r.define_kind(info->badge, std::string("the badge of «") + info->title + "»", [a] {
       auto b = std::make_unique<Badge>();
       b->flag = a.flag;
       b->earned = a.earned;
@@ -161,7 +162,7 @@ void register_achievement_screen_kinds(Registry& r) {
       b->scale_x = b->scale_y = kBadgeScale;
       return b;
     });
-    r.add_kind(a.button, [a] {
+    r.define_kind(a.button, std::string("opens the description of «") + info->title + "»", [a] {
       auto b = std::make_unique<AchievementButton>();
       b->title = award_info(a.flag)->title;
       b->description = a.description;
@@ -171,9 +172,9 @@ void register_achievement_screen_kinds(Registry& r) {
       return b;
     });
   }
-  r.add<AchievementCaption>("o_dosttext");
-  r.add<AchievementsBackdrop>("o_systemdost");
-  r.add<OpenCount>("o_dostcount");
+  r.define<AchievementCaption>("o_dosttext", "writes the open achievement description on the popup");
+  r.define<AchievementsBackdrop>("o_systemdost", "a picture of the achievements screen");
+  r.define<OpenCount>("o_dostcount", "how many badges are open");
 }
 
 void register_achievement_screens(Registry& r) {

@@ -236,10 +236,11 @@ void draw_house_card(Canvas& c, int number) {
 }
 
 void register_advert_kinds(Registry& r) {
-  r.add<AdvertBanner>("o_admob");
-  r.add<FullScreenAdvert>("o_admob2");
-  r.add<AdvertHider>("o_admob_del");
-  r.add<HouseBanner>("o_house_ads");
+  r.define<AdvertBanner>("o_admob", "puts the advert banner at the bottom centre");
+  r.define<FullScreenAdvert>("o_admob2", "loads a full-screen advert and shows it 30 s later if ready");
+  r.define<AdvertHider>("o_admob_del", "keeps the advert banner out of sight while it stands");
+  r.define<HouseBanner>("o_house_ads",
+                        "the house banner that stands in for the advert banner on the desktop");
 }
 
 }  // namespace lq

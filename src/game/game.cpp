@@ -15,7 +15,7 @@
 namespace lq {
 
 void register_game(Registry& registry) {
-  register_shell_kinds(registry);
+  register_menu_kinds(registry);
   register_sound_kinds(registry);
   register_quiz_kinds(registry);
   register_hint_kinds(registry);
@@ -24,7 +24,7 @@ void register_game(Registry& registry) {
   register_achievement_screen_kinds(registry);
   register_unlock_file_kinds(registry);
   register_shop_kinds(registry);
-  register_shell_screens(registry);
+  register_menu_screens(registry);
   register_level_screens(registry);
   register_quiz_screens(registry);
   register_shop_screens(registry);

@@ -122,7 +122,8 @@ namespace {
 template <class T>
 void add_nav(Registry& r, const char* name, const char* to, const char* picture, const char* label,
              double label_dy = 0) {
-  r.add_kind(name, [=] {
+  const std::string role = std::string(*label ? "«" + std::string(label) + "»: " : "") + "goes to " + to;
+  r.define_kind(name, role, [=] {
     auto b = std::make_unique<T>();
     b->to = to;
     b->picture = picture;
@@ -137,7 +138,7 @@ void add_nav(Registry& r, const char* name, const char* to, const char* picture,
 }
 
 void add_description(Registry& r, const char* name, const char* title, const char* description, bool stays) {
-  r.add_kind(name, [=] {
+  r.define_kind(name, std::string("opens the description of «") + title + "» on the popup", [=] {
     auto b = std::make_unique<DescriptionButton>();
     b->title = title;
     b->description = description;
@@ -148,13 +149,14 @@ void add_description(Registry& r, const char* name, const char* title, const cha
 
 }  // namespace
 
-void register_shell_kinds(Registry& r) {
-  r.add<SystemElement>("o_system");
-  r.add<StartupElement>("o_initialize");
+void register_menu_kinds(Registry& r) {
+  r.define<SystemElement>("o_system",
+                          "the system element: defaults, back key, services, badge sync, profile saves");
+  r.define<StartupElement>("o_initialize", "start-up: fits the display and opens the menu");
   add_nav<PlayButton>(r, "o_game", "r_choose", "s_button", "Играть");
   add_nav<NavButton>(r, "o_shop", "r_shop", "s_button", "Магазин");
   add_nav<NavButton>(r, "o_steam", "r_dostijenie", "s_button", "Достижения");
-  r.add_kind("o_exit", [] {
+  r.define_kind("o_exit", "«Выход»: leaves the game (asks for a rating once, on a phone)", [] {
     auto b = std::make_unique<ExitButton>();
     b->picture = "s_button";
     b->label = "Выход";
@@ -181,17 +183,17 @@ void register_shell_kinds(Registry& r) {
                   "Для людей, которым близки стихи и поэты.#Попробуйте угадать стих по первому "
                   "четверостишью!",
                   true);
-  r.add<ModeDescriptionPopup>("o_table7");
-  r.add<HoverGrow>("o_but");
-  r.add<StillPicture>("o_eng");
-  r.add<ToastSweeper>("object293");
-  r.add<LeaveLevelButton>("o_nazaaad");
-  r.add<BackButton>("o_back");
-  r.add<TextElement>("o_title");
-  r.add<TextElement>("o_note");
-  r.add<TextElement>("o_heading");  // a level's question over its board or face
-  r.add<MoneyDisplay>("o_money");
-  r.add<Element>("o_bg");
+  r.define<ModeDescriptionPopup>("o_table7", "the mode-description popup; a tap closes it");
+  r.define<HoverGrow>("o_but", "a picture that grows a little under the pointer");
+  r.define<StillPicture>("o_eng", "a still picture");
+  r.define<ToastSweeper>("object293", "keeps award toasts off its screen");
+  r.define<LeaveLevelButton>("o_nazaaad", "leaves a level after asking, back to its grid");
+  r.define<BackButton>("o_back", "back arrow to a given screen");
+  r.define<TextElement>("o_title", "a heading or a line of text");
+  r.define<TextElement>("o_note", "a line of text");
+  r.define<TextElement>("o_heading", "a level's question over its board or face");
+  r.define<MoneyDisplay>("o_money", "the coin balance");
+  r.define<Element>("o_bg", "a screen's background picture");
   register_advert_kinds(r);
 }
 

@@ -66,7 +66,7 @@ struct StillPicture : Element {
   void on_create(World&) override { frame = 0; }
 };
 
-void register_shell_kinds(Registry& registry);
-void register_shell_screens(Registry& registry);
+void register_menu_kinds(Registry& registry);
+void register_menu_screens(Registry& registry);
 
 }  // namespace lq

@@ -1,4 +1,4 @@
-// The shell's own screens: start-up, the menu and the mode choices. The level grids, the
+// The menu's own screens: start-up, the menu and the mode choices. The level grids, the
 // level screens, the shop and the achievements are laid out by their own folders.
 #include <string>
 
@@ -59,7 +59,7 @@ void choose2(World& w) {
 
 }  // namespace
 
-void register_shell_screens(Registry& r) {
+void register_menu_screens(Registry& r) {
   r.add_screen("r_init", [](World& w) { w.create("o_initialize"); });
   r.add_screen("r_menu", menu);
   r.add_screen("r_choose", choose);

@@ -38,6 +38,8 @@ void SpeakerButton::on_click(World& world) {
   save_profile(world);
 }
 
-void register_sound_kinds(Registry& r) { r.add<SpeakerButton>("o_sound"); }
+void register_sound_kinds(Registry& r) {
+  r.define<SpeakerButton>("o_sound", "the speaker on the menu: sound on or off");
+}
 
 }  // namespace lq

@@ -171,11 +171,13 @@ void RevealCloseButton::on_draw(World& world, Canvas& canvas) {
 }
 
 void register_hint_kinds(Registry& registry) {
-  registry.add<FiftyFiftyButton>("o_pod1");
-  registry.add<RevealButton>("o_50");
-  registry.add<SkipButton>("o_next");
-  registry.add<RevealNote>("o_paper");
-  registry.add<RevealCloseButton>("o_dalee2");
+  registry.define<FiftyFiftyButton>("o_pod1", "fifty-fifty hint: blanks two wrong choices of the question");
+  registry.define<RevealButton>(
+      "o_50", "answer reveal hint: spends a reveal and opens the note with the right answer");
+  registry.define<SkipButton>("o_next",
+                              "skip hint: spends a skip and moves past the question (typed answers)");
+  registry.define<RevealNote>("o_paper", "the reveal note: the right answer and the reveals left");
+  registry.define<RevealCloseButton>("o_dalee2", "closes the reveal note");
 }
 
 }  // namespace lq

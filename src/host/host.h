@@ -58,7 +58,7 @@ struct SessionPlatform {
 };
 
 // The desktop's full-screen house advert number `number`, over the whole room, for the window
-// to show over its frozen frame (the game's shell draws it: shell/adverts.cpp).
+// to show over its frozen frame (the game draws it: common/adverts.cpp).
 void draw_house_card(Canvas& canvas, int number);
 
 // One game: its state and its world. start() runs the start-up as a player's launch does.

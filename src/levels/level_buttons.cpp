@@ -152,23 +152,28 @@ int* unlock_flag(World& world, Mode mode, int level) {
 void register_level_kinds(Registry& registry) {
   for (const ModeInfo& m : modes()) {
     const Mode mode = m.mode;
-    registry.add_kind(level_button_kind(mode, 1), [mode] {
-      auto b = std::make_unique<LevelOneButton>();
-      b->mode = mode;
-      return b;
-    });
+    registry.define_kind(level_button_kind(mode, 1), std::string(m.name) + " grid: level 1, always open",
+                         [mode] {
+                           auto b = std::make_unique<LevelOneButton>();
+                           b->mode = mode;
+                           return b;
+                         });
     for (int level = 2; level <= kLevels; ++level)
-      registry.add_kind(level_button_kind(mode, level), [mode, level] {
-        auto b = std::make_unique<LevelButton>();
-        b->mode = mode;
-        b->level = level;
-        b->flag_name = unlock_flag_name(mode, level);
-        b->open_look = "s_" + std::to_string(level);
-        return b;
-      });
-    registry.add<GridMarker>(m.marker);
+      registry.define_kind(
+          level_button_kind(mode, level),
+          std::string(m.name) + " grid: level " + std::to_string(level) + ", locked until unlocked",
+          [mode, level] {
+            auto b = std::make_unique<LevelButton>();
+            b->mode = mode;
+            b->level = level;
+            b->flag_name = unlock_flag_name(mode, level);
+            b->open_look = "s_" + std::to_string(level);
+            return b;
+          });
+    registry.define<GridMarker>(m.marker,
+                                std::string("its presence shows the ") + m.name + " grid's buttons");
   }
-  registry.add<LockedLevelNote>("o_locknote");
+  registry.define<LockedLevelNote>("o_locknote", "says which level opens a locked one");
 }
 
 }  // namespace lq

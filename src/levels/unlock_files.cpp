@@ -43,7 +43,7 @@ void create_unlock_keepers(World& world) {
 
 void register_unlock_file_kinds(Registry& registry) {
   for (const ModeInfo& m : modes())
-    registry.add_kind(m.keeper, [mode = m.mode] {
+    registry.define_kind(m.keeper, std::string("reads and writes ") + m.level_file, [mode = m.mode] {
       auto k = std::make_unique<UnlockFileKeeper>();
       k->mode = mode;
       return k;

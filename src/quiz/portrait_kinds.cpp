@@ -10,10 +10,10 @@
 namespace lq {
 
 void register_portrait_kinds(Registry& registry) {
-  registry.add<PortraitController>("o_sys3");
+  registry.define<PortraitController>("o_sys3", "the portrait level's controller");
   for (const PortraitKind& writer : portrait_kinds())
-    registry.add_kind(
-        writer.kind,
+    registry.define_kind(
+        writer.kind, std::string("the portrait of ") + writer.name,
         [&writer] {
           auto e = std::make_unique<PortraitPicture>();
           e->writer = &writer;

@@ -227,16 +227,16 @@ void PageKey::on_draw(World& world, Canvas& canvas) {
 }
 
 void register_keyboard_kinds(Registry& registry) {
-  registry.add<SpelledWord>("o_word");
+  registry.define<SpelledWord>("o_word", "the word spelled on the letter keys");
   for (const auto& key : kLetterKeys)
-    registry.add_kind(key.kind, [letter = key.letter] {
+    registry.define_kind(key.kind, std::string("letter key «") + key.letter + "»", [letter = key.letter] {
       auto k = std::make_unique<LetterKey>();
       k->letter = letter;
       return k;
     });
-  registry.add<DeleteKey>("o_deleted");
-  registry.add<DoneKey>("o_gotovo");
-  registry.add<PageKey>("o_klava_levo");
+  registry.define<DeleteKey>("o_deleted", "letter keys: takes the last letter off the word");
+  registry.define<DoneKey>("o_gotovo", "letter keys: submits the word");
+  registry.define<PageKey>("o_klava_levo", "letter keys: turns the page (typewriter rows or alphabet)");
 }
 
 }  // namespace lq

@@ -9,14 +9,14 @@
 namespace lq {
 
 void register_typed_kinds(Registry& registry) {
-  registry.add<TypedController>("o_sys2");
-  registry.add<TypedQuestionBoard>("o_table2");
-  registry.add<WordNextButton>("o_dalee3");
-  registry.add<AnswerNote>("o_answer_note");
+  registry.define<TypedController>("o_sys2", "the typed-answer level's controller");
+  registry.define<TypedQuestionBoard>("o_table2", "the typed-answer question board");
+  registry.define<WordNextButton>("o_dalee3", "the next button beside the spelled word");
+  registry.define<AnswerNote>("o_answer_note", "the note on a right answer given in the text field");
   register_keyboard_kinds(registry);
-  registry.add<WrongAnswerOverlay>("o_replay");
-  registry.add<TextField>("o_input");
-  registry.add<FieldPrompt>("o_log");
+  registry.define<WrongAnswerOverlay>("o_replay", "the wrong-answer overlay of the typed-answer inputs");
+  registry.define<TextField>("o_input", "the text field for a physical keyboard");
+  registry.define<FieldPrompt>("o_log", "the prompt before the text field");
 }
 
 }  // namespace lq

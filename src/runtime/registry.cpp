@@ -8,7 +8,25 @@ namespace lq {
 
 void Registry::add_kind(const std::string& name, Factory factory, const std::string& family) {
   if (kinds_.count(name)) throw std::logic_error("element kind registered twice: " + name);
-  kinds_[name] = Kind{std::move(factory), family};
+  kinds_[name] = Kind{std::move(factory), family, ""};
+}
+
+void Registry::define_kind(const std::string& name, const std::string& role, Factory factory,
+                           const std::string& family) {
+  add_kind(name, std::move(factory), family);
+  kinds_[name].role = role;
+}
+
+const std::string& Registry::role(const std::string& kind) const {
+  static const std::string none;
+  auto it = kinds_.find(kind);
+  return it == kinds_.end() ? none : it->second.role;
+}
+
+const std::string& Registry::family(const std::string& kind) const {
+  static const std::string none;
+  auto it = kinds_.find(kind);
+  return it == kinds_.end() ? none : it->second.family;
 }
 
 void Registry::add_screen(const std::string& name, Layout layout) {

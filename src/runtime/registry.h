@@ -26,6 +26,17 @@ class Registry {
         name, [] { return std::make_unique<T>(); }, family);
   }
 
+  // The same, with a line on the kind's role for the list of kinds (litquiz --list-kinds).
+  void define_kind(const std::string& name, const std::string& role, Factory factory,
+                   const std::string& family = "");
+  template <class T>
+  void define(const std::string& name, const std::string& role, const std::string& family = "") {
+    define_kind(
+        name, role, [] { return std::make_unique<T>(); }, family);
+  }
+  const std::string& role(const std::string& kind) const;    // "" for none
+  const std::string& family(const std::string& kind) const;  // "" for none
+
   bool has_kind(const std::string& name) const;  // a kind or a family name
   bool has_screen(const std::string& name) const { return screens_.count(name) > 0; }
   std::unique_ptr<Element> make(const std::string& name) const;  // null for unknown names
@@ -37,6 +48,7 @@ class Registry {
   struct Kind {
     Factory factory;
     std::string family;
+    std::string role;
   };
   std::map<std::string, Kind> kinds_;
   std::map<std::string, Layout> screens_;

@@ -195,7 +195,7 @@ namespace {
 
 void add_item(Registry& r, const char* kind, const char* picture, const char* name, int price, bool once_only,
               std::function<void(World&)> effect) {
-  r.add_kind(kind, [=] {
+  r.define_kind(kind, std::string("shop card «") + name + "»", [=] {
     auto item = std::make_unique<ShopItem>();
     item->picture = picture;
     item->name = name;
@@ -212,7 +212,7 @@ struct DescriptionStyle {
 };
 
 void add_description(Registry& r, const char* kind, const char* text, DescriptionStyle style = {}) {
-  r.add_kind(kind, [=] {
+  r.define_kind(kind, "explains a power-up on the popup", [=] {
     auto b = std::make_unique<ShopDescriptionButton>();
     b->text = text;
     b->moves = style.moves;
@@ -249,11 +249,11 @@ void register_shop_kinds(Registry& r) {
                   {.pinned = true, .raised = true});
   add_description(r, "o_vnoone", "Полностью убирает время,# отведенное на один вопрос.");
 
-  r.add<PurchaseMarker>("o_table6");
-  r.add<ShopDescriptionPopup>("o_table4");
-  r.add<ShopBalance>("o_table5");
-  r.add<ShopHint>("o_shophint");
-  r.add<ShopFileKeeper>("o_shopfile");
+  r.define<PurchaseMarker>("o_table6", "marks the card bought in this visit; no more sales while it stands");
+  r.define<ShopDescriptionPopup>("o_table4", "the shop's description popup");
+  r.define<ShopBalance>("o_table5", "the coin balance in the shop");
+  r.define<ShopHint>("o_shophint", "how to buy, or when the next purchase can be");
+  r.define<ShopFileKeeper>("o_shopfile", "reads and writes shop.ini");
 }
 
 }  // namespace lq

@@ -87,4 +87,11 @@ TEST(Tables, EveryModeRowNamesRegisteredKindsAndScreens) {
   }
 }
 
+// Every kind says what it is for: the list of kinds (docs/kinds.md) shows it.
+TEST(Tables, EveryKindHasARole) {
+  lq::Registry r;
+  lq::register_game(r);
+  for (const std::string& kind : r.kind_names()) EXPECT_FALSE(r.role(kind).empty()) << kind;
+}
+
 }  // namespace
