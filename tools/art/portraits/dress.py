@@ -635,11 +635,13 @@ def shawl(p, h, f, b, d, col):
     p.stroke(clip_lines(edges + fringe), coat_line(col), 0.7, 0.7)
     pat = d.get('pattern')
     if pat:
+        from svgkit import _inside
+        body_poly = b.outline()     # the shawl's dots stay on the shawl, not on the page beside it
         dots = []
         for k in range(70):
             x = bx - b.sw + (k % 10) * 0.5 * s + (0.25 * s if (k // 10) % 2 else 0)
             y = yn + 0.35 * s + (k // 10) * 0.45 * s
-            if in_oval((x, y), -4) and (x < bx - 0.75 * s or x > bx + 0.7 * s):
+            if in_oval((x, y), -4) and (x < bx - 0.75 * s or x > bx + 0.7 * s) and _inside((x, y), body_poly):
                 dots.append(ellipse_poly(x, y, 1.8, 1.3, 6))
         p.fill(dots, pat, 0.7)
 

@@ -166,7 +166,7 @@ FACES = {
     'tsvetaeva': dict(face=dict(cheek=1.04, jaw=0.88, chin_w=0.40, long=0.96),
                       eyes=dict(size=0.9, lid=0.55, open=0.8), nose=dict(kind='straight', len=1.05, proj=1.15),
                       mouth=dict(w=0.8, lips=0.8),
-                      hair=dict(col='brown', fringe=-0.48, end=0.55, vol_side=0.14, vol_top=0.12, flare=0.12, strands=14,
+                      hair=dict(col='brown', fringe=-0.48, part=-0.25, end=0.55, vol_side=0.14, vol_top=0.12, flare=0.12, strands=14,
                                 wave=0.04, strand_op=0.8)),
     # --- pairs readers swapped
     'shukshin': dict(face=dict(bones=1.0, hollow=0.9, long=1.08, jaw=0.84), eyes=dict(open=0.55, deep=0.8)),
