@@ -243,11 +243,17 @@ bool GameWindow::open(const Options& options, const std::string& asset_dir, std:
   std::string data_dir = options.data_dir;
   if (data_dir.empty()) {
     char* pref = SDL_GetPrefPath("litquiz", "litquiz");
-    data_dir = pref ? pref : ".";
+    if (pref) data_dir = pref;
     SDL_free(pref);
   }
+  // With no folder of its own the game plays without saving: the folder it was started in
+  // is someone else's, and may hold a global.ini that is not the game's.
+  if (data_dir.empty())
+    std::fprintf(stderr,
+                 "litquiz: no folder for the saved progress (no HOME and no data folder); this run "
+                 "is not saved\n");
   std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
+  if (!data_dir.empty()) std::filesystem::create_directories(data_dir, ec);
 
   Impl& m = *impl_;
   // The pictures are the dearest part of the start: the workers start on them at once (those

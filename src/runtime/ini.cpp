@@ -15,12 +15,18 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
 #endif
 
 namespace lq {
@@ -31,6 +37,31 @@ std::string strip_quotes(std::string v) {
   if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
     v = v.substr(1, v.size() - 2);
   return v;
+}
+
+// Temporaries of this file that a run killed mid-save left behind (and the one fixed name
+// older versions used). Removing a name never follows a link.
+void remove_leftover_temporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path p(path);
+  const std::string prefix = p.filename().string() + ".tmp";
+  std::error_code ec;
+  for (fs::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n == prefix ||
+        (n.size() == prefix.size() + 13 && n.compare(0, prefix.size() + 1, prefix + "-") == 0)) {
+      std::error_code rm;
+      if (!it->is_directory(rm)) fs::remove(it->path(), rm);
+    }
+  }
+}
+
+// Before the first save of a file in this run, its leftovers go.
+void tidy_once(const std::string& path) {
+  static std::mutex mutex;
+  static std::set<std::string> tidied;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (tidied.insert(path).second) remove_leftover_temporaries(path);
 }
 
 }  // namespace
@@ -64,12 +95,17 @@ IniDocument::~IniDocument() = default;
 IniDocument::IniDocument(IniDocument&&) noexcept = default;
 IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
 
-void IniDocument::parse(const std::string& text) {
+bool IniDocument::parse(const std::string& text) {
   doc_ = std::make_unique<Doc>();
-  // SimpleIni does the line work (BOM, CRLF, comments, blanks around "="); it keeps bytes as
+  // Every leading byte-order mark goes: an editor that adds one to a file that has one
+  // leaves two, and the second would hide the first section header.
+  static constexpr char kBom[] = "\xEF\xBB\xBF";
+  size_t skip = 0;
+  while (text.compare(skip, 3, kBom) == 0) skip += 3;
+  // SimpleIni does the line work (CRLF, comments, blanks around "="); it keeps bytes as
   // they are, so text that is not UTF-8 cannot make it fail. A stray NUL byte would end the
   // text for the parser and hide every line after it: it reads as a blank instead.
-  std::string bytes = text;
+  std::string bytes = text.substr(skip);
   std::replace(bytes.begin(), bytes.end(), '\0', ' ');
   // Comments are not kept (the game writes none), and a section header left open ("[GLO"
   // with no "]") would run on into the lines after it and come back from every save one
@@ -84,7 +120,12 @@ void IniDocument::parse(const std::string& text) {
       std::fill(bytes.begin() + std::ptrdiff_t(first), bytes.begin() + std::ptrdiff_t(end), ' ');
     start = end + 1;
   }
-  if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) doc_ = std::make_unique<Doc>();
+  if (doc_->ini.LoadData(bytes.data(), bytes.size()) < 0) {
+    doc_ = std::make_unique<Doc>();
+    return false;
+  }
+  // Keys before any section header belong nowhere: the file is damaged.
+  return doc_->ini.GetSectionSize("") <= 0;
 }
 
 std::string IniDocument::serialize() const {
@@ -112,33 +153,84 @@ long long IniDocument::number(const std::string& section, const std::string& key
   return n;
 }
 
-bool write_file_atomically(const std::string& path, const std::string& text) {
-  std::string tmp = path + ".tmp";
 #ifndef _WIN32
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
+namespace {
+
+// A write past the file-size limit fails with EFBIG instead of ending the game.
+void ignore_file_size_signal() {
+  struct sigaction now {};
+  if (::sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// A name no other file has yet: "global.ini.tmp-" and twelve random hexadecimal digits.
+std::string fresh_temporary_name(const std::string& path) {
+  static std::atomic<uint64_t> counter{0};
+  static const uint64_t base = [] {
+    std::random_device rd;
+    return (uint64_t(rd()) << 32) ^ rd() ^ uint64_t(::getpid());
+  }();
+  uint64_t x = base + 0x9E3779B97F4A7C15ULL * ++counter;
+  x ^= x >> 31;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 29;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "%012llx", static_cast<unsigned long long>(x & 0xFFFFFFFFFFFFULL));
+  return path + ".tmp-" + suffix;
+}
+
+bool write_all(int fd, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
       return false;
     }
     done += size_t(n);
   }
-  bool synced = ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !synced) {
+  return true;
+}
+
+}  // namespace
+#endif
+
+bool write_file_atomically(const std::string& path, const std::string& text) {
+#ifndef _WIN32
+  ignore_file_size_signal();
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = fresh_temporary_name(path);
+    // Created new, never through a link: nothing planted at the name is written through.
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return false;
+  bool good = write_all(fd, text) && ::fsync(fd) == 0;
+  int saved = errno;
+  if (::close(fd) != 0 && good) {
+    good = false;
+    saved = errno;
+  }
+  if (good && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    good = false;
+    saved = errno;
+  }
+  if (!good) {
     ::unlink(tmp.c_str());
+    errno = saved == EFBIG ? ENOSPC : saved;  // a size limit is a disk that is full for us
     return false;
   }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
+  // The rename lives in the folder: flushed too, so that it survives a power cut.
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    (void)::fsync(dfd);
+    ::close(dfd);
   }
   return true;
 #else
+  std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << text;
@@ -151,10 +243,64 @@ bool write_file_atomically(const std::string& path, const std::string& text) {
 #endif
 }
 
+ReadOutcome read_file_capped(const std::string& path, std::string& out, std::size_t cap) {
+  out.clear();
+#ifndef _WIN32
+  // Not blocking: a pipe planted at the name must not hang the start.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT ? ReadOutcome::Absent : ReadOutcome::Unreadable;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadOutcome::Unreadable;
+  }
+  if (st.st_size < 0 || uint64_t(st.st_size) > cap) {
+    ::close(fd);
+    return ReadOutcome::TooBig;
+  }
+  // One byte more than the cap, so that a file that grew since the size was taken shows.
+  out.resize(size_t(st.st_size) + 1 > cap + 1 ? cap + 1 : size_t(st.st_size) + 1);
+  size_t got = 0;
+  while (true) {
+    if (got == out.size()) {
+      if (out.size() > cap) break;
+      out.resize(std::min(cap + 1, out.size() * 2));
+    }
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return ReadOutcome::Unreadable;
+    }
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  ::close(fd);
+  if (got > cap) {
+    out.clear();
+    return ReadOutcome::TooBig;
+  }
+  out.resize(got);
+  return ReadOutcome::Read;
+#else
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return ReadOutcome::Absent;
+  if (!std::filesystem::is_regular_file(path, ec)) return ReadOutcome::Unreadable;
+  if (std::filesystem::file_size(path, ec) > cap) return ReadOutcome::TooBig;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadOutcome::Unreadable;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return out.size() > cap ? ReadOutcome::TooBig : ReadOutcome::Read;
+#endif
+}
+
 std::string IniStorage::path_of(const std::string& name) const {
-  // Only bare names: nothing may reach outside the data folder.
-  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
-      name.find('\0') != std::string::npos)
+  // Only bare names: nothing may reach outside the data folder. No folder, no path.
+  if (dir_.empty() || name.empty() || name == "." || name == ".." ||
+      name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
     return {};
   return (std::filesystem::path(dir_) / name).string();
 }
@@ -203,6 +349,7 @@ class FileSaver {
   bool write(const std::string& path, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    tidy_once(path);
     errno = 0;
     if (!write_file_atomically(path, text)) {
       // A full disk or a read-only folder: the game plays on with its state in memory and
@@ -267,31 +414,42 @@ IniStorage::File IniStorage::open(const std::string& name) const {
   File f;
   f.path_ = path_of(name);
   if (f.path_.empty()) return f;
+  f.name_ = name;
   f.failures_ = failures_;
   if (unreadable_->count(name)) {
     f.read_only_ = true;
     return f;
   }
-  std::error_code ec;
-  // Absent: a first start, the defaults, and the file written at the next save.
-  if (std::filesystem::symlink_status(f.path_, ec).type() == std::filesystem::file_type::not_found) return f;
-  std::ifstream in(f.path_, std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(f.path_, ec)) {
-    // There but not readable (permissions, an I/O error): the game plays on from the
-    // defaults and never writes over what may be the player's whole progress.
+  // There but not usable (permissions, an I/O error, not a file, far too big, damaged): the
+  // game plays on from the defaults and never writes over what may be the player's whole
+  // progress. Said once a run.
+  auto keep_aside = [&](const char* why) {
     unreadable_->insert(name);
-    std::fprintf(stderr,
-                 "litquiz: cannot read %s; it is left untouched and this run starts from the defaults\n",
-                 f.path_.c_str());
+    std::fprintf(stderr, "litquiz: %s: %s; it is left untouched and this run starts from the defaults\n",
+                 f.path_.c_str(), why);
     f.read_only_ = true;
+  };
+  std::string text;
+  switch (read_file_capped(f.path_, text)) {
+    case ReadOutcome::Absent:
+      return f;  // a first start: the defaults, and the file written at the next save
+    case ReadOutcome::Unreadable:
+      keep_aside("cannot read it");
+      return f;
+    case ReadOutcome::TooBig:
+      keep_aside("over 1 MiB, far more than the game ever writes");
+      return f;
+    case ReadOutcome::Read:
+      break;
+  }
+  if (!f.doc_.parse(text)) {
+    keep_aside("damaged (values outside any section)");
+    f.doc_ = IniDocument();
     return f;
   }
-  f.on_disk_ = ss.str();
+  f.on_disk_ = std::move(text);
   f.existed_ = true;
   saver_->known(f.path_, f.on_disk_);
-  f.doc_.parse(f.on_disk_);
   return f;
 }
 
@@ -300,10 +458,11 @@ bool IniStorage::File::close() {
   if (!dirty_ || path_.empty()) return true;
   dirty_ = false;
   // The profile is saved at every screen end; most of those change nothing on disk.
-  std::string text = doc_.serialize();
+  std::string text = out_.serialize();
   if (existed_ && text == on_disk_) return true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+  tidy_once(path_);
   errno = 0;
   if (!write_file_atomically(path_, text)) {
     // A full disk or a read-only folder: the game plays on with its state in memory and

@@ -2,6 +2,7 @@
 // default, write a text value, close. Every close that changed something replaces the file
 // atomically, so a crash mid-write leaves the old file whole.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,12 @@
 
 namespace lq {
 
-// The parsed text of one INI file, held in SimpleIni's own document. Tolerant: a UTF-8
-// byte-order mark, CRLF, blanks around "=", comment lines (";" or "#"), quoted or bare
+// The most the game reads of one of its files. A profile is a few hundred bytes; anything
+// past this is not the game's own writing, and reading it whole would cost seconds.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t(1) << 20;
+
+// The parsed text of one INI file, held in SimpleIni's own document. Tolerant: UTF-8
+// byte-order marks (any number of them), CRLF, blanks around "=", comment lines (";" or "#"), quoted or bare
 // values, lines without "=" (ignored) and bytes that are not UTF-8 are all accepted. Keys
 // and sections compare exactly.
 class IniDocument {
@@ -22,7 +27,9 @@ class IniDocument {
   IniDocument(IniDocument&&) noexcept;
   IniDocument& operator=(IniDocument&&) noexcept;
 
-  void parse(const std::string& text);
+  // False when the text holds keys that belong to no section: a damaged file whose values
+  // cannot be placed (the document still holds what could be read).
+  bool parse(const std::string& text);
   std::string serialize() const;  // "[SECTION]" lines and "key=value" lines, in load order
 
   // The value without its quotes, or nothing when the key is absent.
@@ -40,7 +47,15 @@ class IniDocument {
 bool parse_number(const std::string& text, long long& out);
 
 // Writes text to path through a temporary file that is flushed and renamed over the old one.
+// The temporary gets a fresh name and is created new (never an existing file, never through a
+// link); the folder is flushed after the rename. A file-size limit reads as a full disk
+// (errno ENOSPC), never as the end of the game.
 bool write_file_atomically(const std::string& path, const std::string& text);
+
+// How a read of one of the game's files went.
+enum class ReadOutcome { Absent, Read, Unreadable, TooBig };
+// Reads at most `cap` bytes of a regular file; anything larger is TooBig and is not read.
+ReadOutcome read_file_capped(const std::string& path, std::string& out, std::size_t cap = kMaxGameFileBytes);
 
 // Whether a failed save has been reported in this run (once is enough).
 struct WriteFailures {
@@ -51,20 +66,29 @@ struct WriteFailures {
 // knows, and, once writing in the background, the thread that writes them.
 class FileSaver;
 
+// An empty data folder is no folder at all: every file reads as absent and nothing is
+// written (the game plays without saving rather than write where it was started).
 class IniStorage {
  public:
   explicit IniStorage(std::string data_dir);
   const std::string& dir() const { return dir_; }
-  // The path of a bare file name inside the data folder; empty for a name that is not bare.
+  bool saving() const { return !dir_.empty(); }
+  // The path of a bare file name inside the data folder; empty for a name that is not bare,
+  // and for every name when there is no data folder.
   std::string path_of(const std::string& name) const;
+  // Whether the file was found there but left alone in this run (unreadable, too big or
+  // damaged): it is never written over.
+  bool kept_aside(const std::string& name) const { return unreadable_->count(name) > 0; }
 
   class File {
    public:
     long long read_number(const std::string& section, const std::string& key, long long fallback) const {
       return doc_.number(section, key, fallback);
     }
+    // What a save writes is only what it wrote: keys of the file that nothing writes (junk
+    // typed into it, keys no longer used) are not carried from one save to the next.
     void write_text(const std::string& section, const std::string& key, const std::string& value) {
-      doc_.set(section, key, value);
+      out_.set(section, key, value);
       dirty_ = true;
     }
     bool close();  // writes the file if what was written changes it; false when it cannot
@@ -72,8 +96,9 @@ class IniStorage {
 
    private:
     friend class IniStorage;
-    std::string path_;
-    IniDocument doc_;
+    std::string path_, name_;
+    IniDocument doc_;      // as read
+    IniDocument out_;      // as written
     std::string on_disk_;  // the file as it was read; empty when there was none
     bool existed_ = false;
     bool dirty_ = false;

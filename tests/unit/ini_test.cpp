@@ -3,9 +3,13 @@
 #include "runtime/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,6 +69,8 @@ TEST(Ini, ReadsWhatCanBeReadAndDefaultsTheRest) {
       {"plain", "[S]\nk=5\n", "S", "k", 5},
       {"no final line end", "[S]\nk=5", "S", "k", 5},
       {"byte-order mark", "\xEF\xBB\xBF[S]\nk=5\n", "S", "k", 5},
+      {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=5\n", "S", "k", 5},
+      {"three byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=5\n", "S", "k", 5},
       {"CRLF", "[S]\r\nj=4\r\nk=5\r\n", "S", "k", 5},
       {"blanks around =", "[S]\n  k  =   5  \n", "S", "k", 5},
       {"tabs around =", "[S]\nk\t=\t5\t\n", "S", "k", 5},
@@ -210,12 +216,144 @@ TEST(Ini, AtomicWriteThatCannotStartKeepsTheOldFile) {
   // A missing folder: nothing is created.
   EXPECT_FALSE(lq::write_file_atomically((dir.path / "missing" / "global.ini").string(), "x"));
   EXPECT_FALSE(fs::exists(dir.path / "missing"));
-  // The temporary's name taken by a folder (permissions do not stop root): the old file stays.
+}
+
+// Files may grow to `bytes` while it stands; a write past it raises SIGXFSZ, whose default
+// ends the process: the writer must not leave that to whoever runs the game.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_DFL);
+    rlimit r = old_;
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+// Root writes through any permission, but not past a file-size limit: the write fails as on
+// a full disk, the old file stays whole and no temporary is left.
+TEST(Ini, AtomicWritePastTheSizeLimitFailsAsAFullDisk) {
+  TempDir dir;
   const fs::path p = dir.path / "global.ini";
   write(p, "old");
-  fs::create_directory(dir.path / "global.ini.tmp");
-  EXPECT_FALSE(lq::write_file_atomically(p.string(), "new"));
+  {
+    FileSizeLimit limit(8);
+    errno = 0;
+    EXPECT_FALSE(lq::write_file_atomically(p.string(), std::string(100, 'n')));
+    EXPECT_EQ(errno, ENOSPC) << std::strerror(errno);
+  }
   EXPECT_EQ(read(p), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+// A link planted where the temporary used to be made (or any file there) is never written
+// through: the save makes a file of its own, and what the link points at stays as it was.
+TEST(Ini, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
+  TempDir dir;
+  fs::create_directories(dir.path / "data");
+  const fs::path target = dir.path / "precious";
+  write(target, "the player's other file");
+  for (const char* name : {"global.ini.tmp", "shop.ini.tmp", "level1.ini.tmp"})
+    fs::create_symlink(target, dir.path / "data" / name);
+  lq::IniStorage storage((dir.path / "data").string());
+  for (const char* name : {"global.ini", "shop.ini", "level1.ini"}) {
+    auto f = storage.open(name);
+    f.write_text("S", "k", "1");
+    EXPECT_TRUE(f.close()) << name;
+    EXPECT_EQ(read(dir.path / "data" / name), "[S]\nk=1\n") << name;
+    EXPECT_FALSE(fs::is_symlink(dir.path / "data" / name)) << name;
+  }
+  EXPECT_EQ(read(target), "the player's other file");
+  // The writer on its own, with the link still there.
+  fs::create_symlink(target, dir.path / "data" / "global.ini.tmp");
+  EXPECT_TRUE(lq::write_file_atomically((dir.path / "data" / "global.ini").string(), "[S]\nk=2\n"));
+  EXPECT_EQ(read(dir.path / "data" / "global.ini"), "[S]\nk=2\n");
+  EXPECT_EQ(read(target), "the player's other file");
+}
+
+// A run killed mid-save leaves its temporary behind; the next run's first save of that file
+// clears it away (folders and other files are left alone).
+TEST(Ini, TemporariesLeftByAKilledRunAreClearedAway) {
+  TempDir dir;
+  for (const char* name : {"global.ini.tmp-0123456789ab", "global.ini.tmp", "shop.ini.tmp-0123456789ab"})
+    write(dir.path / name, "half");
+  fs::create_directory(dir.path / "global.ini.tmp-abcdefabcdef");
+  write(dir.path / "global.ini.tmp-note.txt", "not a temporary of the game");
+  lq::IniStorage storage(dir.path.string());
+  auto f = storage.open("global.ini");
+  f.write_text("GLOBAL", "money", "1");
+  ASSERT_TRUE(f.close());
+  EXPECT_FALSE(fs::exists(dir.path / "global.ini.tmp-0123456789ab"));
+  EXPECT_FALSE(fs::exists(dir.path / "global.ini.tmp"));
+  EXPECT_TRUE(fs::exists(dir.path / "shop.ini.tmp-0123456789ab")) << "another file's, for its own save";
+  EXPECT_TRUE(fs::is_directory(dir.path / "global.ini.tmp-abcdefabcdef"));
+  EXPECT_TRUE(fs::exists(dir.path / "global.ini.tmp-note.txt"));
+}
+
+// Each file is read up to a cap. One over it (a 200 MB profile, say) is not read at all:
+// the run takes the defaults for it, says so once, and never writes over it.
+TEST(Ini, AFileOverTheCapIsNeitherReadNorWrittenOver) {
+  TempDir dir;
+  const fs::path p = dir.path / "global.ini";
+  const std::string at_cap = "[GLOBAL]\nmoney=7\n" + std::string(lq::kMaxGameFileBytes - 17, '\n');
+  ASSERT_EQ(at_cap.size(), lq::kMaxGameFileBytes);
+  write(p, at_cap);
+  EXPECT_EQ(lq::IniStorage(dir.path.string()).open("global.ini").read_number("GLOBAL", "money", -1), 7)
+      << "a file of exactly the cap reads";
+
+  write(p, at_cap + "\n");
+  lq::IniStorage storage(dir.path.string());
+  testing::internal::CaptureStderr();
+  for (int save = 0; save < 3; ++save) {
+    auto f = storage.open("global.ini");
+    EXPECT_EQ(f.read_number("GLOBAL", "money", -1), -1) << "the defaults";
+    f.write_text("GLOBAL", "money", "40");
+    EXPECT_FALSE(f.close());
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("global.ini: over 1 MiB"), std::string::npos) << said;
+  EXPECT_EQ(said.find("over 1 MiB", said.find("over 1 MiB") + 1), std::string::npos) << "said once: " << said;
+  EXPECT_EQ(read(p), at_cap + "\n") << "left as it was";
+  EXPECT_TRUE(storage.kept_aside("global.ini"));
+}
+
+// Not a file at all: a folder or a pipe planted at the name is unreadable, and a pipe with
+// no writer must not hang the start.
+TEST(Ini, AFolderOrAPipeAtTheNameIsUnreadable) {
+  TempDir dir;
+  fs::create_directory(dir.path / "shop.ini");
+  ASSERT_EQ(::mkfifo((dir.path / "global.ini").c_str(), 0600), 0);
+  std::string text;
+  EXPECT_EQ(lq::read_file_capped((dir.path / "global.ini").string(), text), lq::ReadOutcome::Unreadable);
+  EXPECT_EQ(lq::read_file_capped((dir.path / "shop.ini").string(), text), lq::ReadOutcome::Unreadable);
+  EXPECT_EQ(lq::read_file_capped((dir.path / "none.ini").string(), text), lq::ReadOutcome::Absent);
+}
+
+// No data folder at all: every file reads as absent and nothing is written anywhere, least
+// of all in the folder the game was started in.
+TEST(Ini, WithNoDataFolderNothingIsWritten) {
+  TempDir dir;
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.path);
+  write(dir.path / "global.ini", "[GLOBAL]\nmoney=3\n");
+  lq::IniStorage storage("");
+  EXPECT_FALSE(storage.saving());
+  auto f = storage.open("global.ini");
+  EXPECT_EQ(f.read_number("GLOBAL", "money", -1), -1);
+  f.write_text("GLOBAL", "money", "9");
+  f.close();
+  fs::current_path(before);
+  EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=3\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 }
 
 TEST(Ini, CloseWritesOnlyWhenSomethingWasWritten) {
@@ -238,7 +376,7 @@ TEST(Ini, CloseWritesOnlyWhenSomethingWasWritten) {
   changed.write_text("S", "b", "2");
   EXPECT_TRUE(changed.close());
   auto again = storage.open("kept.ini");
-  EXPECT_EQ(again.read_number("S", "a", 0), 1) << "keys already there are kept";
+  EXPECT_EQ(again.read_number("S", "a", 0), 0) << "a save holds what it wrote, nothing carried";
   EXPECT_EQ(again.read_number("S", "b", 0), 2);
 }
 

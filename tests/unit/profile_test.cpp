@@ -262,6 +262,63 @@ TEST_F(ProfileTest, UnreadableProfileIsLeftUntouched) {
   }
 }
 
+// A profile whose values stand outside any section (a header lost to damage) cannot be read
+// for what it is: it is kept as it was, the run plays from the defaults and says so once.
+TEST_F(ProfileTest, DamagedProfileIsKeptAsItWas) {
+  const std::string damaged = "money=500\nbook=1\n[GLOBAL]\nnext=3\n";
+  dir_.write("global.ini", damaged);
+  testing::internal::CaptureStderr();
+  {
+    auto g = start();
+    EXPECT_EQ(global(g->world()).money, 0);
+    EXPECT_EQ(global(g->world()).next, 1) << "nothing of the damaged file is taken";
+    global(g->world()).money = 40;
+    g->show("r_choose");
+    g->world().end_game();
+    g->world().settle();
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("global.ini: damaged"), std::string::npos) << said;
+  EXPECT_EQ(dir_.read("global.ini"), damaged);
+}
+
+// A profile far over the size any profile has starts the game at the defaults without
+// reading it, and stays as it was; keys the game does not write are not carried along.
+TEST_F(ProfileTest, HugeProfileIsNotReadAndJunkKeysAreNotCarried) {
+  {
+    std::ofstream big(dir_.file("global.ini"), std::ios::binary);
+    big << "[GLOBAL]\nmoney=900\n";
+    big.seekp(200 << 20);  // 200 MB, as sparse as the disk allows
+    big << "\n";
+  }
+  const auto size = fs::file_size(dir_.file("global.ini"));
+  const auto written = fs::last_write_time(dir_.file("global.ini"));
+  testing::internal::CaptureStderr();
+  {
+    auto g = start();
+    EXPECT_EQ(global(g->world()).money, 0);
+    global(g->world()).money = 40;
+    g->show("r_choose");
+    g->world().end_game();
+    g->world().settle();
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("over 1 MiB"), std::string::npos) << said;
+  EXPECT_EQ(fs::file_size(dir_.file("global.ini")), size);
+  EXPECT_EQ(fs::last_write_time(dir_.file("global.ini")), written);
+
+  dir_.write("global.ini", "[GLOBAL]\nmoney=9\njunk1=1\njunk2=2\n[JUNK]\nx=1\n");
+  {
+    auto g = start();
+    EXPECT_EQ(global(g->world()).money, 9);
+    g->show("r_choose");
+  }
+  const std::string saved = profile_text();
+  EXPECT_NE(saved.find("money=9"), std::string::npos) << saved;
+  for (const char* junk : {"junk1", "junk2", "JUNK", "x="})
+    EXPECT_EQ(saved.find(junk), std::string::npos) << saved;
+}
+
 TEST_F(ProfileTest, BackKeyWalksBackToTheMenuAndStops) {
   auto g = start();
   lq::World* w = &g->world();
