@@ -39,9 +39,13 @@ int main(int argc, char** argv) {
     std::cout << lq::kinds_document(registry);
     return 0;
   }
-  int w = 0, h = 0;
-  if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 160 || h < 90 || w > 16384 || h > 16384) {
-    std::cerr << "litquiz: --window wants WxH, e.g. 1280x720\n";
+  int w = 0, h = 0, used = 0;
+  // The whole text is two numbers and an x: "1280x720x5" or "1280x720 junk" is refused.
+  if (std::sscanf(window.c_str(), "%dx%d%n", &w, &h, &used) != 2 || size_t(used) != window.size() ||
+      window.find_first_not_of("0123456789x") != std::string::npos || w < 160 || h < 90 || w > 16384 ||
+      h > 16384) {
+    std::cerr << "litquiz: --window wants WxH, e.g. 1280x720 (from 160x90 to 16384x16384), not \"" << window
+              << "\"\n";
     return 2;
   }
   o.window_w = w;

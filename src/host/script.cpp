@@ -104,11 +104,22 @@ std::vector<Token> tokenize(const std::string& line) {
   return out;
 }
 
+// The most frames one command may run: about 46 hours of play, far past any level's clock.
+constexpr long long kMaxFrames = 10'000'000;
+
 bool parse_double(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return *end == '\0';
+}
+
+// An element's place among those of its kind: a whole number from 0.
+int parse_index(const std::string& s) {
+  double d;
+  if (!parse_double(s, d) || !(d >= 0 && d < 1e6) || d != std::floor(d))
+    throw ScriptError("an index from 0: " + s);
+  return int(d);
 }
 
 int key_by_name(const std::string& name) {
@@ -180,13 +191,14 @@ class Runner {
     out_ = &out;
     if (!prepare_data_dir()) return 2;
     std::string line;
-    int number = 0;
+    int number = 0, commands = 0;
     while (std::getline(in, line)) {
       ++number;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       try {
         auto tokens = tokenize(line);
         if (tokens.empty()) continue;
+        ++commands;
         std::string got;
         if (!execute(tokens, got)) {
           *out_ << file_ << ":" << number << ": " << line << ": got " << got << "\n";
@@ -199,6 +211,15 @@ class Runner {
         *out_ << file_ << ":" << number << ": " << line << ": error: " << e.what() << "\n";
         return 2;
       }
+    }
+    if (in.bad()) {
+      *out_ << file_ << ": cannot read the script\n";
+      return 2;
+    }
+    // A test that checks nothing must not pass.
+    if (commands == 0) {
+      *out_ << file_ << ": script error: the script has no command\n";
+      return 2;
     }
     return 0;
   }
@@ -243,6 +264,7 @@ class Runner {
   // The game is gone (ended, quit or killed): input queued for it goes with it.
   void stop() {
     session_.reset();
+    away_ = false;
     pending_presses_.clear();
     later_presses_.clear();
     pending_keys_.clear();
@@ -279,6 +301,8 @@ class Runner {
     if (options_.max_frames >= 0 && frames_run_ > options_.max_frames) throw ScriptError("too many frames");
     dialogs_.shown.clear();
     audio_.asked.clear();
+    // Sent away, the game runs no frames (as a minimised window does): its clocks hold.
+    if (away_) return;
     for (long long i = 0; i < n && session_ && !world().ended(); ++i) run_one_frame();
     stop_if_ended();
   }
@@ -311,7 +335,7 @@ class Runner {
     int index = 0;
     if (size_t br = owner.find('['); br != std::string::npos) {
       if (owner.back() != ']') throw ScriptError("bad index: " + owner);
-      index = std::atoi(owner.c_str() + br + 1);
+      index = parse_index(owner.substr(br + 1, owner.size() - br - 2));
       owner = owner.substr(0, br);
     }
     Element* e = element_of(owner, index);
@@ -411,7 +435,8 @@ class Runner {
       long long n = 1;
       if (t.size() == 2) {
         double d;
-        if (!parse_double(t[1].text, d) || d < 0) throw ScriptError("bad frame count");
+        if (!parse_double(t[1].text, d) || !(d >= 0 && d <= double(kMaxFrames)))
+          throw ScriptError("a frame count from 0 to " + std::to_string(kMaxFrames));
         n = std::llround(d);
       } else {
         need(t, 1);
@@ -422,8 +447,16 @@ class Runner {
     if (cmd == "wait") {
       need(t, 2);
       double s;
-      if (!parse_double(t[1].text, s) || s < 0) throw ScriptError("bad number of seconds");
+      if (!parse_double(t[1].text, s) || !(s >= 0 && s * 60.0 <= double(kMaxFrames)))
+        throw ScriptError("a number of seconds from 0 to " + std::to_string(kMaxFrames / 60));
       frames(std::llround(s * 60.0));
+      return true;
+    }
+    if (cmd == "background" || cmd == "foreground") {
+      need(t, 1);
+      world();
+      if (cmd == "background" && !away_) world().send_to_background();
+      away_ = cmd == "background";
       return true;
     }
     if (cmd == "goto") {
@@ -437,7 +470,7 @@ class Runner {
     }
     if (cmd == "click" || cmd == "double-click") {
       if (t.size() != 2 && t.size() != 3) throw ScriptError("wrong number of words");
-      int index = t.size() == 3 ? std::atoi(t[2].text.c_str()) : 0;
+      int index = t.size() == 3 ? parse_index(t[2].text) : 0;
       Element* e = element_of(t[1].text, index);
       if (!e) throw ScriptError("no element " + t[1].text + " [" + std::to_string(index) + "] to click");
       Rect r;
@@ -456,7 +489,9 @@ class Runner {
     if (cmd == "click-at") {
       need(t, 3);
       double x, y;
-      if (!parse_double(t[1].text, x) || !parse_double(t[2].text, y)) throw ScriptError("bad coordinates");
+      if (!parse_double(t[1].text, x) || !parse_double(t[2].text, y) || !std::isfinite(x) ||
+          !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+        throw ScriptError("bad coordinates");
       world();
       pending_presses_.push_back({{x, y}});
       return true;
@@ -683,6 +718,7 @@ class Runner {
   std::vector<std::pair<int, Press>> later_presses_;  // frames to wait, then the press
   std::set<int> pending_keys_;
   std::set<int> held_;
+  bool away_ = false;  // sent to the background: no frames run until it comes back
   DrawList last_draw_{metrics_};
   std::optional<DialogOverlay> dialog_overlay_;
 };
@@ -700,9 +736,10 @@ int run_script_files(const GameAssets& assets, TextMetrics& metrics, const Scrip
   int passed = 0, failed = 0, worst = 0;
   for (const auto& file : files) {
     int rc;
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      out << file << ": cannot read the script\n";
+    if (!fs::is_regular_file(file, ec) || !in) {
+      out << file << ": cannot read the script" << (fs::is_directory(file, ec) ? " (a folder)" : "") << "\n";
       rc = 2;
     } else {
       rc = run_script(assets, metrics, options, screens, file, in, out);

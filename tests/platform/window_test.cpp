@@ -205,6 +205,42 @@ TEST_F(WindowLoop, ClosingTheWindowEndsTheGameAndSavesTheProfile) {
   EXPECT_NE(dir_.read("global.ini").find("money=321"), std::string::npos);
 }
 
+// Neither HOME nor a data folder from SDL: the game says so once and plays without saving;
+// the folder it was started in (here one with a global.ini of someone else's) is not touched.
+TEST_F(WindowLoop, WithNoDataFolderNothingIsWrittenWhereTheGameStarted) {
+  const std::string foreign = "[GLOBAL]\nmoney=7\nsomeone=else\n";
+  dir_.write("global.ini", foreign);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  std::string xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  std::filesystem::current_path(dir_.path());
+  lq::Options o;
+  o.window_w = 1280;
+  o.window_h = 720;
+  std::string error;
+  testing::internal::CaptureStderr();
+  const bool opened = window_.open(o, LITQUIZ_BUILD_ASSETS, error);
+  if (opened) {
+    EXPECT_EQ(lq::global(window_.world()).money, 0) << "the folder's file is not the game's";
+    lq::global(window_.world()).money = 321;
+    window_.world().goto_screen("r_choose");
+    window_.run_frame();
+    window_.close();
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(before);
+  if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+  if (!xdg.empty()) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  ASSERT_TRUE(opened) << error;
+  EXPECT_NE(said.find("this run is not saved"), std::string::npos) << said;
+  EXPECT_EQ(dir_.read("global.ini"), foreign);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path())) ++files;
+  EXPECT_EQ(files, 1) << "nothing else written there";
+}
+
 TEST_F(WindowLoop, DialogsAnswerByPointerEnterAndEscape) {
   open(1280, 720);
   window_.present();
@@ -273,10 +309,22 @@ long resident_kib() {
 // A storm of window resizes between the smallest window and 4K: after each, the open files
 // are back where they were and memory does not creep. LITQUIZ_RESIZE_STORM sets how many
 // (1000 for the long form; the tests run a short one).
+// Open files and memory are counted only once the picture workers have nothing left to do
+// (they open cache files for a moment): what is counted does not depend on how busy the
+// machine is.
+void wait_for_the_workers(lq::GameWindow& window) {
+  for (int i = 0; i < 60000 && !window.canvas().prewarm_idle(); ++i) {
+    window.canvas().collect_prewarmed(size_t(1) << 40);  // what is made is taken, as frames take it
+    SDL_Delay(1);
+  }
+  ASSERT_TRUE(window.canvas().prewarm_idle()) << "the picture workers finished within a minute";
+}
+
 TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
   open(1280, 720);
   window_.run_frame();
   window_.present();
+  wait_for_the_workers(window_);
   const int files = open_files();
   const int kNamedFonts = 11;
   int early_peak = files;
@@ -292,12 +340,8 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     window_.present();
     // One font a face and size in use: named fonts that share a size at one scale may not at
     // the next, so a few come and go (at most one a named font), but they never pile up.
-    // (The picture workers open cache files for a moment: give them that moment.)
+    wait_for_the_workers(window_);
     int now = open_files();
-    for (int wait = 0; wait < 300 && now > early_peak + 2; ++wait) {
-      SDL_Delay(10);
-      now = open_files();
-    }
     EXPECT_LE(now, files + kNamedFonts) << "after resize " << i << " to " << w << "x" << h;
     if (i < storm / 4) {
       early_peak = std::max(early_peak, now);
@@ -308,6 +352,7 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
   }
   window_.resize_for_test(1280, 720);
   window_.present();
+  wait_for_the_workers(window_);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // their shadow memory grows by itself
   if (settled > 0) {
     EXPECT_LT(resident_kib(), settled + 64 * 1024) << "memory does not creep with every resize";

@@ -1,11 +1,22 @@
 # Runs one scenario script and checks the runner's exit status and closing line; a line
 # "# says: TEXT" in the script asks for TEXT in what the runner printed.
-execute_process(COMMAND ${BIN} --headless --script ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# ARGS: more options for the game, separated by "|" ("--window|1280x720x5").
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${BIN} --headless ${args} --script ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL ${EXPECT})
   message(FATAL_ERROR "exit status ${rc}, expected ${EXPECT}\n${out}\n${err}")
 endif()
 if(EXPECT EQUAL 1 AND NOT out MATCHES "0 passed, 1 failed\n?$")
   message(FATAL_ERROR "closing line missing:\n${out}")
+endif()
+if(DEFINED SAYS)
+  string(FIND "${out}${err}" "${SAYS}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output does not say \"${SAYS}\":\n${out}\n${err}")
+  endif()
+endif()
+if(IS_DIRECTORY ${SCRIPT})
+  return()
 endif()
 file(STRINGS ${SCRIPT} says REGEX "^# says: ")
 foreach(line ${says})
