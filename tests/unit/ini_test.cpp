@@ -453,13 +453,14 @@ TEST(Ini, BackgroundWritesLandNewestFirstAndRetryAfterAFailure) {
   storage.flush();
   EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=49\n");
 
-  fs::create_directory(dir.path / "global.ini.tmp");  // the next write cannot start
   testing::internal::CaptureStderr();
-  storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");
-  storage.flush();
+  {
+    FileSizeLimit full(8);  // the next write cannot be made
+    storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");
+    storage.flush();
+  }
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=49\n");
-  fs::remove(dir.path / "global.ini.tmp");
   storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");  // the same text again: written now
   storage.flush();
   EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=50\n");
