@@ -58,6 +58,14 @@ struct QuizController : Element {
   // A line the reveal note adds under the answer it shows; "" for none.
   virtual std::string reveal_note(const World&) const { return ""; }
   virtual VerdictPlaces verdict_places() const { return {}; }
+  // The question on show is settled: answered right, or missed (a wrong answer, a time-out,
+  // a reveal, a skip). A level counts it in the statistics and puts a miss in the review
+  // deck; a review round moves the question's card.
+  virtual void judged(World&, bool /*right*/) {}
+  // Whether a right answer pays: its coins, the answer count, the mode's awards.
+  virtual bool pays() const { return true; }
+
+  int counted = -1;  // the index of the question last judged in play: each counts once
 };
 
 // The quiz controller of the current screen, or null on a screen without one.

@@ -7,6 +7,7 @@ namespace lq {
 const FieldList<Settings>& Settings::fields() {
   static const FieldList<Settings> list = {
       field<Settings>("debug_keys", &Settings::debug_keys),
+      field<Settings>("today", &Settings::today),
       field<Settings>("store_url", &Settings::store_url),
       field<Settings>("analytics_id", &Settings::analytics_id),
       field<Settings>("banner_unit", &Settings::banner_unit),

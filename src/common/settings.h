@@ -9,6 +9,7 @@ namespace lq {
 
 struct Settings {
   int debug_keys = 0;  // Space skips, Down arrow unlocks, Space opens every badge
+  int today = 0;       // the calendar day taken as today, YYYYMMDD; 0 (or no date): the local date
   std::string store_url;
   std::string analytics_id;
   std::string banner_unit;  // the advert units

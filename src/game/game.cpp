@@ -36,6 +36,7 @@ void Game::install(World& world) {
   world.install(settings);
   world.install(toasts);
   world.install(services);
+  world.install(learning);
 }
 
 }  // namespace lq

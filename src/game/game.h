@@ -4,6 +4,7 @@
 #include "achievements/awards.h"
 #include "common/global_state.h"
 #include "common/settings.h"
+#include "review/learning.h"
 #include "services/services.h"
 
 namespace lq {
@@ -18,6 +19,7 @@ struct Game {
   Settings settings;
   ToastQueue toasts;
   Services services;
+  Learning learning;  // the review deck and the statistics of play
 
   // Makes each part reachable from the world by its type.
   void install(World& world);

@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "levels/level_buttons.h"
 #include "runtime/world.h"
+#include "quiz/learning.h"
 #include "save/profile.h"
 #include "services/services.h"
 
@@ -58,15 +59,21 @@ void SystemElement::on_step(World& world) {
 
 // The profile is written at the end of every screen, at the game's end and when the
 // system sends the game away: a phone may kill it in the background at any moment.
-void SystemElement::on_screen_end(World& world) { save_profile(world); }
-// The game ending or going to the background may be the last the process does: what is
-// being written is on disk before it goes on.
+// The review deck and the statistics go with it, each to its own file. The game ending or
+// going to the background may be the last the process does: what is being written is on
+// disk before it goes on.
+void SystemElement::on_screen_end(World& world) {
+  save_profile(world);
+  save_learning(world);
+}
 void SystemElement::on_game_end(World& world) {
   save_profile(world);
+  save_learning(world);
   world.storage().flush();
 }
 void SystemElement::on_background(World& world) {
   save_profile(world);
+  save_learning(world);
   world.storage().flush();
 }
 
@@ -105,6 +112,7 @@ void StartupElement::on_create(World& world) {
 void start_game(World& world) {
   world.create("o_system");
   load_profile(world);
+  load_learning(world);
   create_level_buttons(world);
   world.goto_screen("r_init");
   world.apply_screen_change();

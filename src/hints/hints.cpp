@@ -77,6 +77,8 @@ void RevealButton::on_click(World& world) {
     world.create("o_paper");
     world.create("o_dalee2");
     g.otvet_pod -= 1;
+    // The answer was shown, not found: the question is missed.
+    if (QuizController* sys = quiz_controller(world)) sys->judged(world, false);
     save_profile(world);  // a reveal spent stays spent, even if the game is killed now
   }
 }

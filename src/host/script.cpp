@@ -21,6 +21,8 @@
 #include "common/global_state.h"
 #include "common/settings.h"
 #include "game/sound_switch.h"
+#include "quiz/learning.h"
+#include "review/questions.h"
 #include "runtime/ini.h"
 
 namespace lq {
@@ -332,6 +334,11 @@ class Runner {
         };
       return true;
     }
+    if (owner == "review" || owner == "stats") {
+      value = learning_value(owner, name, path);
+      if (setter) *setter = [](const Value&) { return false; };  // read only: the game keeps them
+      return true;
+    }
     int index = 0;
     if (size_t br = owner.find('['); br != std::string::npos) {
       if (owner.back() != ']') throw ScriptError("bad index: " + owner);
@@ -354,6 +361,28 @@ class Runner {
       *setter = [e, get_set](const Value& v) { return get_set(*e, v); };
     }
     return true;
+  }
+
+  // review.size, review.due, review.learned; stats.MODE.answered, .right, .best_streak.
+  Value learning_value(const std::string& owner, const std::string& name, const std::string& path) {
+    Learning* l = learning(world());
+    if (!l) throw ScriptError("no review deck in this game");
+    if (owner == "review") {
+      if (name == "size") return double(l->deck.size());
+      if (name == "due") return double(l->deck.due_count(learning_today(world())));
+      if (name == "learned") return double(l->deck.learned_count());
+      throw ScriptError("unknown field: " + path);
+    }
+    size_t dot = name.find('.');
+    std::string mode = name.substr(0, dot), what = dot == std::string::npos ? "" : name.substr(dot + 1);
+    for (Mode m : {Mode::Poem, Mode::Typed, Mode::Portrait}) {
+      if (mode != mode_info(m).name) continue;
+      const ModeStats& s = l->stats.mode(m);
+      if (what == "answered") return double(s.total_answered());
+      if (what == "right") return double(s.total_right());
+      if (what == "best_streak") return double(s.best_streak);
+    }
+    throw ScriptError("unknown field: " + path);
   }
 
   template <class Owner>

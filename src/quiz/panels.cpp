@@ -13,6 +13,7 @@
 #include "common/ui.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
+#include "quiz/learning.h"
 #include "runtime/world.h"
 
 namespace lq {
@@ -90,9 +91,10 @@ void AnswerButton::answer(World& world) {
   const std::string& chosen = sys->choice(k);
   if (chosen.empty()) return;  // a slot the fifty-fifty blanked
   bool right = chosen == sys->true_text;
+  sys->judged(world, right);
   if (auto* verdict = world.create<Verdict>(right ? "o_true" : "o_false")) verdict->chosen = k;
   world.create("o_dalee");
-  if (!right) return;
+  if (!right || !sys->pays()) return;
   GlobalState& g = global(world);
   sys->on_right_answer(world);
   sys->money_click += g.money_curr;
@@ -202,6 +204,7 @@ void complete_level(World& world, QuizController& sys, int level) {
     world.create("o_table3");
     if (mode.bonus_every_level || level == 1) sys.money_click += global(world).money_curr;
   }
+  count_level_completed(world, mode.mode, level);
   for (const LevelAward& a : mode.awards)
     if (a.flag && a.level == level) attempt_level_award(world, a.flag);
   if (level < kLevels)

@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/settings.h"
+#include "quiz/learning.h"
 #include "quiz/panels.h"
 #include "runtime/world.h"
 
@@ -36,6 +37,7 @@ bool TimedController::step_lives(World& world) {
     world.play_sound("timeout");
     name = true_text;  // the question is still the one that ran out
     source = source_line(world);
+    judged(world, false);
     net += 1;
     otvet += 1;
     time = g.time_curr;
@@ -59,9 +61,12 @@ bool TimedController::step_lives(World& world) {
 
 bool TimedController::debug_skip(World& world) {
   if (!settings(world).debug_keys || !world.key_pressed(keys::kSpace)) return false;
+  judged(world, false);  // a skip
   otvet += 1;
   return true;
 }
+
+void TimedController::judged(World& world, bool right) { count_in_play(world, *this, right); }
 
 void TimedController::restart_after_game_over(World& world) {
   QuizController::restart_after_game_over(world);

@@ -14,6 +14,8 @@ struct TimedController : QuizController {
   bool step_lives(World& world);
   // Space, a debug key: the next question, with no error and no coins.
   bool debug_skip(World& world);
+  // Counted in play: the statistics, and the review deck for a miss.
+  void judged(World& world, bool right) override;
 };
 
 // Feathers stand in a row at the top right, o_pero1 first.

@@ -8,6 +8,7 @@
 #include "common/ui.h"
 #include "content/typed_bank.h"
 #include "levels/level_buttons.h"
+#include "quiz/learning.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "runtime/world.h"
@@ -20,6 +21,7 @@ using namespace typed_layout;
 // Taken with the keys, so the next question is the one selected in this same frame.
 void TypedController::on_key(World& world, int key) {
   if (key != keys::kSpace || !settings(world).debug_keys) return;
+  judged(world, false);  // a skip
   otvet += 1;
   global(world).otvet_all += 1;
 }
@@ -39,7 +41,10 @@ void TypedController::next_question(World&) { otvet += 1; }
 
 // A skip while the right verdict still shows moves past that verdict, as its next button
 // would: otherwise the button, pressed afterwards, would pass a question over unseen.
+void TypedController::judged(World& world, bool right) { count_in_play(world, *this, right); }
+
 void TypedController::skip_question(World& world) {
+  judged(world, false);
   if (world.exists("o_true")) {
     world.remove_all("o_true");
     world.remove_all("o_dalee3");
@@ -92,6 +97,8 @@ bool is_accepted_answer(const TypedController& sys, const std::string& answer) {
 }
 
 void credit_right_answer(World& world, TypedController& sys) {
+  sys.judged(world, true);
+  if (!sys.pays()) return;
   GlobalState& g = global(world);
   g.otvet_all += 1;
   sys.money_click += g.money_curr;

@@ -22,6 +22,8 @@ struct TypedController : QuizController {
   std::string source_line(const World& world) const override;
   std::string reveal_note(const World& world) const override { return source_line(world); }
   VerdictPlaces verdict_places() const override;
+  // Counted in play: the statistics, and the review deck for a miss.
+  void judged(World& world, bool right) override;
 
  private:
   void select_question(World& world);

@@ -154,12 +154,13 @@ void TextField::submit(World& world) {
   }
   if (typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, text)) {
+    sys->judged(world, false);
     world.create("o_replay");
     return;
   }
   if (auto* note = world.create<AnswerNote>("o_answer_note")) note->question = sys->otvet + 1;
-  sys->otvet += 1;
   credit_right_answer(world, *sys);
+  sys->otvet += 1;
   world.play_sound("right");  // no verdict shows on this path: the sound is the verdict
   text.clear();
   caret = shift = 0;

@@ -191,6 +191,7 @@ void DoneKey::on_click(World& world) {
   auto* w = world.find<SpelledWord>("o_word");
   if (!sys || !w || typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, w->word)) {
+    sys->judged(world, false);
     world.create("o_replay");
     return;
   }

@@ -31,7 +31,7 @@ long long count_or_zero(const IniDocument& doc, const char* section, const std::
   return v >= 0 && v <= kMaxCount ? v : 0;
 }
 
-std::string mode_key(Mode m, const std::string& what) { return std::string(mode_name(m)) + "_" + what; }
+std::string mode_key(Mode m, const std::string& what) { return std::string(mode_info(m).name) + "_" + what; }
 
 enum class Read { Absent, Text, Damaged, Unreadable };
 

@@ -99,18 +99,6 @@ std::string typed_writer(const TypedItem& item) {
 
 }  // namespace
 
-const char* mode_name(Mode mode) {
-  switch (mode) {
-    case Mode::Poem:
-      return "poem";
-    case Mode::Typed:
-      return "typed";
-    case Mode::Portrait:
-      return "portrait";
-  }
-  return "poem";
-}
-
 std::string question_id(Mode mode, const std::string& text) {
   std::uint64_t h = 1469598103934665603ULL;
   for (unsigned char c : text) {
@@ -119,7 +107,7 @@ std::string question_id(Mode mode, const std::string& text) {
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  std::string id = mode_name(mode);
+  std::string id = mode_info(mode).name;
   id += '-';
   id += hex;
   return id;
@@ -136,6 +124,13 @@ std::string question_id(const PortraitItem& item) {
     if (c) text += c;
   }
   return question_id(Mode::Portrait, text);
+}
+
+std::string question_id(const BankQuestion& q) {
+  if (q.poem) return question_id(*q.poem);
+  if (q.typed) return question_id(*q.typed);
+  if (q.portrait) return question_id(*q.portrait);
+  return "";
 }
 
 const BankQuestion* find_bank_question(const std::string& id) {

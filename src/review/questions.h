@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "levels/level_buttons.h"
+#include "common/modes.h"
 
 namespace lq {
 
@@ -12,9 +12,7 @@ struct PoemItem;
 struct TypedItem;
 struct PortraitItem;
 
-const char* mode_name(Mode mode);  // "poem", "typed", "portrait"
-
-// "poem-" and sixteen hex digits of a 64-bit FNV-1a hash of the question's text. A
+// The mode's name ("poem-", "typed-", "portrait-") and sixteen hex digits of a 64-bit FNV-1a hash of the question's text. A
 // portrait question's text is its portrait and its four names.
 std::string question_id(Mode mode, const std::string& text);
 std::string question_id(const PoemItem& item);
@@ -30,6 +28,8 @@ struct BankQuestion {
   const TypedItem* typed = nullptr;
   const PortraitItem* portrait = nullptr;
 };
+
+std::string question_id(const BankQuestion& q);
 
 // The question an id names, or null when no question has it any more (its text changed).
 const BankQuestion* find_bank_question(const std::string& id);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/level_buttons.h"
+#include "common/modes.h"
 
 namespace lq {
 

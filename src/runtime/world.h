@@ -125,6 +125,13 @@ class World {
       if (type == typeid(T)) return *static_cast<T*>(ptr);
     throw std::logic_error(std::string("nothing installed of type ") + typeid(T).name());
   }
+  // The same, or null when nothing of that type is installed.
+  template <class T>
+  T* find_context() const {
+    for (const auto& [type, ptr] : contexts_)
+      if (type == typeid(T)) return static_cast<T*>(ptr);
+    return nullptr;
+  }
 
   // ---- the rest -------------------------------------------------------------------------
   long long frame_count() const { return frame_count_; }
