@@ -37,6 +37,7 @@ void register_quiz_kinds(Registry& registry) {
   registry.define<QuestionProgress>("o_progress", "«Вопрос K из N»");
   register_typed_kinds(registry);
   register_portrait_kinds(registry);
+  register_review_kinds(registry);
 }
 
 }  // namespace lq

@@ -52,6 +52,7 @@ void register_quiz_screens(Registry& r) {
         else
           choice_level(w, m, level);
       });
+  register_review_screens(r);
 }
 
 }  // namespace lq

@@ -104,7 +104,9 @@ void credit_right_answer(World& world, TypedController& sys) {
   sys.money_click += g.money_curr;
 }
 
-bool typed_answer_closed(const World& world) { return world.exists("o_true") || world.exists("o_table3"); }
+bool typed_answer_closed(const World& world) {
+  return world.exists("o_true") || world.exists("o_false") || world.exists("o_table3");
+}
 
 void TypedQuestionBoard::on_create(World&) {
   picture = "s_board";

@@ -40,9 +40,9 @@ bool is_accepted_answer(const TypedController& sys, const std::string& answer);
 // A right answer from either input: one more answered question and its coins.
 void credit_right_answer(World& world, TypedController& sys);
 
-// While the right verdict shows, the question is answered: neither input takes another
-// answer (it would pay twice and leave a second next button behind). Nor does anything
-// once the level-complete panel is up.
+// While a verdict shows, the question is answered: neither input takes another answer (it
+// would pay twice and leave a second next button behind). Nor does anything once the
+// level-complete panel is up. (A level gives only the right verdict; a review round both.)
 bool typed_answer_closed(const World& world);
 
 // The question board: the question, each line centred.

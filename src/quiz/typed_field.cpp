@@ -148,7 +148,7 @@ void TextField::submit(World& world) {
   }
   TypedController* sys = typed_controller(world);
   if (!sys) return;
-  if (auto* next = world.find("o_dalee3"); next && world.exists("o_true")) {
+  if (auto* next = world.find("o_dalee3"); next && (world.exists("o_true") || world.exists("o_false"))) {
     next->on_click(world);
     return;
   }

@@ -22,6 +22,17 @@ void typed_level(World& w, int level) {
   background(w);
   hide_adverts(w);
   w.create("o_sys2");
+  create_typed_inputs(w);
+  w.create("o_50", 300, kBackY);
+  w.create("o_next", 408, kBackY);
+  w.create("o_nazaaad", kBackX, kBackY);
+  // Top right, where the other modes have their feathers: the level and how far into it the
+  // player is. The middle of the top edge stays free for an award's toast.
+  text(w, "o_title", 890, 24, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
+  w.create("o_progress", 890, 70);
+}
+
+void create_typed_inputs(World& w) {
   w.create("o_table2", kCentreX, kBoardY);
   w.create("o_word", kCentreX, kWordY);
   for (const auto& key : letter_keys()) w.create(key.kind);
@@ -38,13 +49,6 @@ void typed_level(World& w, int level) {
     log->y = kFieldTop + (kFieldHeight + w.metrics().line_height(font)) / 2;
   }
   w.create("o_input", left, kFieldTop);
-  w.create("o_50", 300, kBackY);
-  w.create("o_next", 408, kBackY);
-  w.create("o_nazaaad", kBackX, kBackY);
-  // Top right, where the other modes have their feathers: the level and how far into it the
-  // player is. The middle of the top edge stays free for an award's toast.
-  text(w, "o_title", 890, 24, "Уровень " + std::to_string(level), "f_card", colors::kSepia);
-  w.create("o_progress", 890, 70);
 }
 
 }  // namespace lq

@@ -22,9 +22,21 @@ struct LearningFile {
   bool failure_told = false;  // a failed save has been reported in this run
 };
 
+// A review round: up to ten due questions, asked one screen at a time. Not saved: what was
+// answered is in the deck already.
+inline constexpr size_t kRoundQuestions = 10;
+struct ReviewRound {
+  bool active = false;
+  std::vector<std::string> ids;  // the round's questions, the longest overdue first
+  size_t current = 0;            // the one asked now; ids.size(): the summary
+  int reviewed = 0, right = 0, moved_up = 0, back_to_box1 = 0, learned = 0;
+  bool advancing = false;  // the next question's screen is on its way: the round goes on
+};
+
 struct Learning {
   ReviewDeck deck;
   PlayStats stats;
+  ReviewRound round;
   LearningFile review_file, stats_file;
 };
 

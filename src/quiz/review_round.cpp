@@ -1,0 +1,315 @@
+#include "quiz/review_round.h"
+
+#include "content/poem_bank.h"
+#include "content/portrait_bank.h"
+#include "content/typed_bank.h"
+#include "quiz/kinds.h"
+#include "quiz/learning.h"
+#include "quiz/panels.h"
+#include "quiz/portrait_controller.h"
+#include "quiz/source_line.h"
+#include "quiz/typed_keyboard.h"
+#include "quiz/typed_layout.h"
+#include "review/questions.h"
+#include "runtime/registry.h"
+#include "runtime/world.h"
+#include "shell/adverts.h"
+#include "shell/ui.h"
+
+namespace lq {
+
+namespace {
+
+using namespace layout;
+
+constexpr const char* kScreen = "r_review";
+
+std::string or_empty(const char* s) { return s ? s : ""; }
+
+// "1 вопрос", "3 вопроса", "5 вопросов": the noun's form that goes with n.
+std::string counted(int n, const char* one, const char* few, const char* many) {
+  int tens = n % 100, units = n % 10;
+  const char* form = (tens >= 11 && tens <= 14)   ? many
+                     : units == 1                 ? one
+                     : (units >= 2 && units <= 4) ? few
+                                                  : many;
+  return std::to_string(n) + " " + form;
+}
+
+std::string date_words(int day) {
+  static const char* kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                  "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  int date = date_of_day(day);
+  return std::to_string(date % 100) + " " + kMonths[(date / 100 % 100) - 1];
+}
+
+const BankQuestion* current_question(const ReviewRound& r) {
+  return r.current < r.ids.size() ? find_bank_question(r.ids[r.current]) : nullptr;
+}
+
+// The deck hears of an answer once; the round keeps its tally for the summary.
+void answer_card(World& world, ReviewAnswer& card, bool right) {
+  if (card.done) return;
+  card.done = true;
+  card.right = right;
+  Learning* l = learning(world);
+  if (!l) return;
+  ReviewRound& r = l->round;
+  r.reviewed += 1;
+  if (right) r.right += 1;
+  switch (l->deck.answer(card.id, right, learning_today(world))) {
+    case ReviewMove::Learned:
+      r.learned += 1;
+      [[fallthrough]];
+    case ReviewMove::Up:
+      r.moved_up += 1;
+      break;
+    case ReviewMove::BackToBox1:
+      r.back_to_box1 += 1;
+      break;
+    case ReviewMove::None:
+      break;
+  }
+}
+
+// The next question is a screen of its own; after the last, the summary.
+void advance_round(World& world) {
+  Learning* l = learning(world);
+  if (!l) return;
+  l->round.current += 1;
+  l->round.advancing = true;
+  world.goto_screen(kScreen);
+}
+
+void start_round(Learning& l, int today) {
+  l.round = {};
+  l.round.active = true;
+  l.round.ids = l.deck.due(today, kRoundQuestions);
+}
+
+void choice_question(World& w, const BankQuestion& q, const std::string& id) {
+  auto* sys = w.create<o_review>("o_review");
+  sys->card.id = id;
+  std::string* vars[] = {&sys->var1, &sys->var2, &sys->var3, &sys->var4};
+  if (q.poem) {
+    const PoemItem& item = *q.poem;
+    sys->vopros = or_empty(item.text);
+    for (size_t k = 0; k < 4; ++k) *vars[k] = or_empty(item.choices[k]);
+    sys->true_text = item.correct >= 1 && item.correct <= 4 ? *vars[size_t(item.correct - 1)] : "";
+    w.create("o_table", 512, 196);
+    w.create("o_button", 282, 378);
+    w.create("o_button2", 742, 378);
+    w.create("o_button3", 282, 474);
+    w.create("o_button4", 742, 474);
+    text(w, "o_heading", 82, 103, "Кто автор этих строк?", "f_card", colors::kInk)->centred = 0;
+    text(w, "o_title", 512, 103, "Уровень " + std::to_string(q.level), "f_card", colors::kSepia);
+    return;
+  }
+  const PortraitItem& item = *q.portrait;
+  sys->portrait = 1;
+  for (size_t k = 0; k < 4; ++k) *vars[k] = or_empty(item.choices[k]);
+  sys->true_text = item.correct >= 1 && item.correct <= 4 ? *vars[size_t(item.correct - 1)] : "";
+  show_portrait(w, or_empty(item.portrait));
+  w.create("o_button", 282, 388);
+  w.create("o_button2", 742, 388);
+  w.create("o_button3", 282, 482);
+  w.create("o_button4", 742, 482);
+  text(w, "o_heading", 160, 92, "Кто это?", "f_dost", colors::kInk);
+  text(w, "o_title", 160, 148, "Уровень " + std::to_string(q.level), "f_card", colors::kSepia);
+}
+
+void typed_question(World& w, const BankQuestion& q, const std::string& id) {
+  auto* sys = w.create<o_review2>("o_review2");
+  sys->card.id = id;
+  sys->vopros = or_empty(q.typed->text);
+  sys->true_text = or_empty(q.typed->true_text);
+  sys->true_text2 = or_empty(q.typed->true_text2);
+  create_typed_inputs(w);
+}
+
+void review_screen(World& w) {
+  background(w);
+  hide_adverts(w);
+  back(w, "r_menu");
+  Learning* l = learning(w);
+  if (!l) return;
+  ReviewRound& r = l->round;
+  if (!r.active) start_round(*l, learning_today(w));
+  // A card that left the deck while the round ran (it cannot now; a guard all the same).
+  while (r.current < r.ids.size() && (!current_question(r) || !l->deck.find(r.ids[r.current]))) ++r.current;
+  w.create("o_review_round");
+  const BankQuestion* q = current_question(r);
+  if (!q) {
+    title(w, "Повторение");
+    w.create("o_review_summary");
+    if (l->deck.due_count(learning_today(w)) > 0) w.create("o_review_more", 512, 440);
+    return;
+  }
+  if (q->typed)
+    typed_question(w, *q, r.ids[r.current]);
+  else
+    choice_question(w, *q, r.ids[r.current]);
+}
+
+}  // namespace
+
+void o_review::on_create(World&) { layer = 52; }
+
+// Nothing runs by itself in a round: no clock, no achievement checks.
+void o_review::on_step(World&) {}
+
+void o_review::next_question(World& world) { advance_round(world); }
+
+std::string o_review::source_line(const World& world) const {
+  Learning* l = learning(world);
+  const BankQuestion* q = l ? current_question(l->round) : nullptr;
+  if (!q) return "";
+  if (q->poem) return poem_source(*q->poem);
+  const PortraitKind* writer = q->portrait ? portrait_kind(or_empty(q->portrait->portrait)) : nullptr;
+  return writer ? portrait_source(*writer) : "";
+}
+
+VerdictPlaces o_review::verdict_places() const { return portrait ? kPortraitVerdict : VerdictPlaces{}; }
+
+void o_review::judged(World& world, bool right) { answer_card(world, card, right); }
+
+void o_review::own_fields(ElementFields& f) const {
+  QuizController::own_fields(f);
+  f.push_back(field<Element>("portrait", &o_review::portrait));
+}
+
+void o_review2::on_create(World&) {}
+
+// The inputs answer as on a level; here either answer ends the question with its verdict.
+// A wrong word brings the verdict in place of the overlay that would let the player try
+// again; a right one by the field stays on this question instead of moving on.
+void o_review2::on_step(World& world) {
+  if (card.done && !card.right && world.exists("o_replay")) {
+    world.remove_all("o_replay");
+    if (auto* word = world.find<o_word>("o_word")) word->word.clear();
+    if (!world.exists("o_false")) {
+      world.create("o_false");
+      world.create("o_dalee3");
+    }
+  }
+  if (otvet != 0) {
+    otvet = 0;
+    world.remove_all("o_answer_note");
+    if (!world.exists("o_true")) {
+      world.create("o_true");
+      world.create("o_dalee3");
+    }
+  }
+}
+
+void o_review2::next_question(World& world) { advance_round(world); }
+
+// After a miss the verdict says what the answer was, then the note on it.
+std::string o_review2::source_line(const World& world) const {
+  Learning* l = learning(world);
+  const BankQuestion* q = l ? current_question(l->round) : nullptr;
+  std::string note = q && q->typed ? or_empty(q->typed->note) : "";
+  if (!card.done || card.right) return note;
+  return "Ответ: " + true_text + (note.empty() ? "" : "#" + note);
+}
+
+void o_review2::judged(World& world, bool right) { answer_card(world, card, right); }
+
+void o_review_round::on_draw(World& world, Canvas& canvas) {
+  Learning* l = learning(world);
+  if (!l || l->round.current >= l->round.ids.size()) return;
+  const ReviewRound& r = l->round;
+  const ReviewCard* card = l->deck.find(r.ids[r.current]);
+  const std::string where = "Вопрос " + std::to_string(r.current + 1) + " из " + std::to_string(r.ids.size());
+  // Top right, where a level has its feathers; the middle of the top edge stays free.
+  canvas.text("f_card", 890, 22, where, Align::Center, colors::kSepia, 1);
+  if (card)
+    canvas.text("f_pod2", 890, 62, "Коробка " + std::to_string(card->box) + " из " + std::to_string(kBoxes),
+                Align::Center, colors::kSepia, 1);
+}
+
+void o_review_round::on_screen_end(World& world) {
+  Learning* l = learning(world);
+  if (!l) return;
+  if (!l->round.advancing) l->round.active = false;
+  l->round.advancing = false;
+}
+
+void o_review_summary::on_create(World&) {
+  picture = "s_popup";
+  x = kRoomWidth / 2.0;
+  y = 150;
+}
+
+void o_review_summary::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  Learning* l = learning(world);
+  if (!l) return;
+  const ReviewRound& r = l->round;
+  const int today = learning_today(world);
+  TextMetrics& m = world.metrics();
+  double top = y + 4;
+  auto say = [&](const std::string& s, const char* font, Color c) {
+    canvas.text(font, x, top, s, Align::Center, c, alpha);
+    top += m.line_height(font);
+  };
+  if (r.reviewed == 0) {
+    say(r.ids.empty() ? "Повторять пока нечего" : "Повторение прервано", "f_dost", colors::kRed);
+    top += 6;
+    say(l->deck.size() == 0 ? "Вопросы, на которых вы ошибётесь в игре, придут сюда."
+                            : "В колоде " + counted(l->deck.size(), "вопрос", "вопроса", "вопросов") + ".",
+        "font0", colors::kInk);
+  } else {
+    say("Повторение окончено", "f_dost", colors::kRed);
+    top += 6;
+    say("Повторено: " + std::to_string(r.reviewed) + ", верно: " + std::to_string(r.right), "font0",
+        colors::kInk);
+    std::string moves = "Выше на коробку: " + std::to_string(r.moved_up);
+    if (r.learned > 0) moves += " (выучено: " + std::to_string(r.learned) + ")";
+    moves += ", снова в первую: " + std::to_string(r.back_to_box1);
+    say(moves, "font0", colors::kInk);
+  }
+  say(next_review_text(*l, today), "font0", colors::kSepia);
+}
+
+void o_review_more::on_click(World& world) {
+  world.play_sound("tap");
+  if (Learning* l = learning(world)) l->round.active = false;
+  world.goto_screen(kScreen);
+}
+
+void o_review_more::on_draw(World& world, Canvas& canvas) {
+  draw_self(canvas);
+  Learning* l = learning(world);
+  int due = l ? l->deck.due_count(learning_today(world)) : 0;
+  draw_centred_label(world, canvas, *this, "Ещё " + std::to_string(due), "f_dost", colors::kPaper);
+}
+
+std::string review_button_label(const World& world) {
+  Learning* l = learning(world);
+  int due = l ? l->deck.due_count(learning_today(world)) : 0;
+  return due > 0 ? "Повторить (" + std::to_string(due) + ")" : "Повторять нечего";
+}
+
+std::string next_review_text(const Learning& learning, int today) {
+  if (learning.deck.size() == 0) return "Колода пуста.";
+  int next = learning.deck.next_due(today);
+  if (next < 0) return "Все вопросы колоды выучены.";
+  int due = learning.deck.due_count(today);
+  if (next <= today) return "Сегодня ждёт ещё " + counted(due, "вопрос", "вопроса", "вопросов") + ".";
+  int days = next - today;
+  std::string when = days == 1 ? "завтра" : "через " + counted(days, "день", "дня", "дней");
+  return "Следующее повторение " + when + ", " + date_words(next) + ".";
+}
+
+void register_review_kinds(Registry& registry) {
+  registry.add<o_review>("o_review");
+  registry.add<o_review2>("o_review2");
+  registry.add<o_review_round>("o_review_round");
+  registry.add<o_review_summary>("o_review_summary");
+  registry.add<o_review_more>("o_review_more");
+}
+
+void register_review_screens(Registry& registry) { registry.add_screen(kScreen, review_screen); }
+
+}  // namespace lq
