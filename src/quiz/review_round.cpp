@@ -7,14 +7,14 @@
 #include "quiz/learning.h"
 #include "quiz/panels.h"
 #include "quiz/portrait_controller.h"
-#include "quiz/source_line.h"
+#include "common/source_line.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "review/questions.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "shell/adverts.h"
-#include "shell/ui.h"
+#include "common/adverts.h"
+#include "common/ui.h"
 
 namespace lq {
 
@@ -88,7 +88,7 @@ void start_round(Learning& l, int today) {
 }
 
 void choice_question(World& w, const BankQuestion& q, const std::string& id) {
-  auto* sys = w.create<o_review>("o_review");
+  auto* sys = w.create<ReviewChoiceController>("o_review");
   sys->card.id = id;
   std::string* vars[] = {&sys->var1, &sys->var2, &sys->var3, &sys->var4};
   if (q.poem) {
@@ -119,7 +119,7 @@ void choice_question(World& w, const BankQuestion& q, const std::string& id) {
 }
 
 void typed_question(World& w, const BankQuestion& q, const std::string& id) {
-  auto* sys = w.create<o_review2>("o_review2");
+  auto* sys = w.create<ReviewTypedController>("o_review2");
   sys->card.id = id;
   sys->vopros = or_empty(q.typed->text);
   sys->true_text = or_empty(q.typed->true_text);
@@ -153,14 +153,14 @@ void review_screen(World& w) {
 
 }  // namespace
 
-void o_review::on_create(World&) { layer = 52; }
+void ReviewChoiceController::on_create(World&) { layer = 52; }
 
 // Nothing runs by itself in a round: no clock, no achievement checks.
-void o_review::on_step(World&) {}
+void ReviewChoiceController::on_step(World&) {}
 
-void o_review::next_question(World& world) { advance_round(world); }
+void ReviewChoiceController::next_question(World& world) { advance_round(world); }
 
-std::string o_review::source_line(const World& world) const {
+std::string ReviewChoiceController::source_line(const World& world) const {
   Learning* l = learning(world);
   const BankQuestion* q = l ? current_question(l->round) : nullptr;
   if (!q) return "";
@@ -169,24 +169,24 @@ std::string o_review::source_line(const World& world) const {
   return writer ? portrait_source(*writer) : "";
 }
 
-VerdictPlaces o_review::verdict_places() const { return portrait ? kPortraitVerdict : VerdictPlaces{}; }
+VerdictPlaces ReviewChoiceController::verdict_places() const { return portrait ? kPortraitVerdict : VerdictPlaces{}; }
 
-void o_review::judged(World& world, bool right) { answer_card(world, card, right); }
+void ReviewChoiceController::judged(World& world, bool right) { answer_card(world, card, right); }
 
-void o_review::own_fields(ElementFields& f) const {
+void ReviewChoiceController::own_fields(ElementFields& f) const {
   QuizController::own_fields(f);
-  f.push_back(field<Element>("portrait", &o_review::portrait));
+  f.push_back(field<Element>("portrait", &ReviewChoiceController::portrait));
 }
 
-void o_review2::on_create(World&) {}
+void ReviewTypedController::on_create(World&) {}
 
 // The inputs answer as on a level; here either answer ends the question with its verdict.
 // A wrong word brings the verdict in place of the overlay that would let the player try
 // again; a right one by the field stays on this question instead of moving on.
-void o_review2::on_step(World& world) {
+void ReviewTypedController::on_step(World& world) {
   if (card.done && !card.right && world.exists("o_replay")) {
     world.remove_all("o_replay");
-    if (auto* word = world.find<o_word>("o_word")) word->word.clear();
+    if (auto* word = world.find<SpelledWord>("o_word")) word->word.clear();
     if (!world.exists("o_false")) {
       world.create("o_false");
       world.create("o_dalee3");
@@ -202,10 +202,10 @@ void o_review2::on_step(World& world) {
   }
 }
 
-void o_review2::next_question(World& world) { advance_round(world); }
+void ReviewTypedController::next_question(World& world) { advance_round(world); }
 
 // After a miss the verdict says what the answer was, then the note on it.
-std::string o_review2::source_line(const World& world) const {
+std::string ReviewTypedController::source_line(const World& world) const {
   Learning* l = learning(world);
   const BankQuestion* q = l ? current_question(l->round) : nullptr;
   std::string note = q && q->typed ? or_empty(q->typed->note) : "";
@@ -213,9 +213,9 @@ std::string o_review2::source_line(const World& world) const {
   return "Ответ: " + true_text + (note.empty() ? "" : "#" + note);
 }
 
-void o_review2::judged(World& world, bool right) { answer_card(world, card, right); }
+void ReviewTypedController::judged(World& world, bool right) { answer_card(world, card, right); }
 
-void o_review_round::on_draw(World& world, Canvas& canvas) {
+void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
   Learning* l = learning(world);
   if (!l || l->round.current >= l->round.ids.size()) return;
   const ReviewRound& r = l->round;
@@ -228,20 +228,20 @@ void o_review_round::on_draw(World& world, Canvas& canvas) {
                 Align::Center, colors::kSepia, 1);
 }
 
-void o_review_round::on_screen_end(World& world) {
+void ReviewRoundHeader::on_screen_end(World& world) {
   Learning* l = learning(world);
   if (!l) return;
   if (!l->round.advancing) l->round.active = false;
   l->round.advancing = false;
 }
 
-void o_review_summary::on_create(World&) {
+void ReviewSummary::on_create(World&) {
   picture = "s_popup";
   x = kRoomWidth / 2.0;
   y = 150;
 }
 
-void o_review_summary::on_draw(World& world, Canvas& canvas) {
+void ReviewSummary::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   Learning* l = learning(world);
   if (!l) return;
@@ -272,13 +272,13 @@ void o_review_summary::on_draw(World& world, Canvas& canvas) {
   say(next_review_text(*l, today), "font0", colors::kSepia);
 }
 
-void o_review_more::on_click(World& world) {
+void ReviewMoreButton::on_click(World& world) {
   world.play_sound("tap");
   if (Learning* l = learning(world)) l->round.active = false;
   world.goto_screen(kScreen);
 }
 
-void o_review_more::on_draw(World& world, Canvas& canvas) {
+void ReviewMoreButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   Learning* l = learning(world);
   int due = l ? l->deck.due_count(learning_today(world)) : 0;
@@ -303,11 +303,11 @@ std::string next_review_text(const Learning& learning, int today) {
 }
 
 void register_review_kinds(Registry& registry) {
-  registry.add<o_review>("o_review");
-  registry.add<o_review2>("o_review2");
-  registry.add<o_review_round>("o_review_round");
-  registry.add<o_review_summary>("o_review_summary");
-  registry.add<o_review_more>("o_review_more");
+  registry.add<ReviewChoiceController>("o_review");
+  registry.add<ReviewTypedController>("o_review2");
+  registry.add<ReviewRoundHeader>("o_review_round");
+  registry.add<ReviewSummary>("o_review_summary");
+  registry.add<ReviewMoreButton>("o_review_more");
 }
 
 void register_review_screens(Registry& registry) { registry.add_screen(kScreen, review_screen); }

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "quiz/controller.h"
+#include "common/quiz_controller.h"
 #include "quiz/typed_controller.h"
 
 namespace lq {
@@ -22,7 +22,7 @@ struct ReviewAnswer {
 };
 
 // A poem or portrait question of the round: the four answers judge it.
-struct o_review : QuizController {
+struct ReviewChoiceController : QuizController {
   ReviewAnswer card;
   int portrait = 0;  // 1: a portrait question (the face, the names below it)
 
@@ -39,7 +39,7 @@ struct o_review : QuizController {
 
 // A typed question of the round: the same inputs and answer test as a typed level. Either
 // answer ends the question with its verdict, the right answer under it.
-struct o_review2 : o_sys2 {
+struct ReviewTypedController : TypedController {
   ReviewAnswer card;
 
   void on_create(World& world) override;
@@ -56,20 +56,20 @@ struct o_review2 : o_sys2 {
 
 // Lives on every screen of the round: the round's place ("Вопрос 3 из 10") and the card's
 // box; when the screen ends other than for the next question, the round is over.
-struct o_review_round : Element {
+struct ReviewRoundHeader : Element {
   void on_draw(World& world, Canvas& canvas) override;
   void on_screen_end(World& world) override;
 };
 
 // The end of the round, or a round with nothing due: what was done and when the next
 // review is due.
-struct o_review_summary : Element {
+struct ReviewSummary : Element {
   void on_create(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
 
 // Another round, from the summary, while questions are still due.
-struct o_review_more : Element {
+struct ReviewMoreButton : Element {
   void on_create(World&) override { picture = "s_button"; }
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
