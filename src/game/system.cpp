@@ -6,8 +6,8 @@
 #include "common/global_state.h"
 #include "common/settings.h"
 #include "levels/level_buttons.h"
-#include "runtime/world.h"
 #include "quiz/learning.h"
+#include "runtime/world.h"
 #include "save/profile.h"
 #include "services/services.h"
 

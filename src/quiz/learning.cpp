@@ -1,9 +1,9 @@
 #include "quiz/learning.h"
 
 #include "common/quiz_controller.h"
+#include "common/settings.h"
 #include "review/questions.h"
 #include "runtime/world.h"
-#include "common/settings.h"
 
 namespace lq {
 

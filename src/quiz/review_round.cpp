@@ -1,5 +1,8 @@
 #include "quiz/review_round.h"
 
+#include "common/adverts.h"
+#include "common/source_line.h"
+#include "common/ui.h"
 #include "content/poem_bank.h"
 #include "content/portrait_bank.h"
 #include "content/typed_bank.h"
@@ -7,14 +10,11 @@
 #include "quiz/learning.h"
 #include "quiz/panels.h"
 #include "quiz/portrait_controller.h"
-#include "common/source_line.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "review/questions.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
-#include "common/adverts.h"
-#include "common/ui.h"
 
 namespace lq {
 
@@ -137,8 +137,14 @@ void review_screen(World& w) {
   if (!r.active) start_round(*l, learning_today(w));
   // A card that left the deck while the round ran (it cannot now; a guard all the same).
   while (r.current < r.ids.size() && (!current_question(r) || !l->deck.find(r.ids[r.current]))) ++r.current;
-  w.create("o_review_round");
+  auto* header = w.create<ReviewRoundHeader>("o_review_round");
   const BankQuestion* q = current_question(r);
+  if (header && q) {
+    header->question = int(r.current) + 1;
+    header->questions = int(r.ids.size());
+    const ReviewCard* card = l->deck.find(r.ids[r.current]);
+    header->asked_box = header->box = card ? card->box : 0;
+  }
   if (!q) {
     title(w, "Повторение");
     w.create("o_review_summary");
@@ -169,7 +175,9 @@ std::string ReviewChoiceController::source_line(const World& world) const {
   return writer ? portrait_source(*writer) : "";
 }
 
-VerdictPlaces ReviewChoiceController::verdict_places() const { return portrait ? kPortraitVerdict : VerdictPlaces{}; }
+VerdictPlaces ReviewChoiceController::verdict_places() const {
+  return portrait ? kPortraitVerdict : VerdictPlaces{};
+}
 
 void ReviewChoiceController::judged(World& world, bool right) { answer_card(world, card, right); }
 
@@ -215,17 +223,35 @@ std::string ReviewTypedController::source_line(const World& world) const {
 
 void ReviewTypedController::judged(World& world, bool right) { answer_card(world, card, right); }
 
-void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
+void ReviewRoundHeader::on_step(World& world) {
   Learning* l = learning(world);
-  if (!l || l->round.current >= l->round.ids.size()) return;
-  const ReviewRound& r = l->round;
-  const ReviewCard* card = l->deck.find(r.ids[r.current]);
-  const std::string where = "Вопрос " + std::to_string(r.current + 1) + " из " + std::to_string(r.ids.size());
-  // Top right, where a level has its feathers; the middle of the top edge stays free.
-  canvas.text("f_card", 890, 22, where, Align::Center, colors::kSepia, 1);
-  if (card)
-    canvas.text("f_pod2", 890, 62, "Коробка " + std::to_string(card->box) + " из " + std::to_string(kBoxes),
-                Align::Center, colors::kSepia, 1);
+  if (!l || question == 0) return;
+  const ReviewCard* card = l->deck.find(l->round.ids[size_t(question - 1)]);
+  box = card ? (card->learned ? kBoxes + 1 : card->box) : 0;
+}
+
+// Top right, where a level has its feathers (the middle of the top edge stays free): how
+// far into the round the player is, and the card's box; once answered, where it went.
+void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
+  if (question == 0) return;
+  canvas.text("f_card", 890, 18, "Вопрос " + std::to_string(question) + " из " + std::to_string(questions),
+              Align::Center, colors::kSepia, alpha);
+  std::string where = "Коробка " + std::to_string(asked_box) + " из " + std::to_string(kBoxes);
+  if (box > kBoxes)
+    where = "Выучен!";
+  else if (box > asked_box)
+    where = "Коробка " + std::to_string(asked_box) + " → " + std::to_string(box);
+  else if (world.exists("o_false"))
+    where = "Снова в коробке 1";
+  canvas.text("f_pod2", 890, 54, where, Align::Center, box > asked_box ? colors::kGreen : colors::kSepia,
+              alpha);
+}
+
+void ReviewRoundHeader::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("question", &ReviewRoundHeader::question));
+  f.push_back(field<Element>("questions", &ReviewRoundHeader::questions));
+  f.push_back(field<Element>("asked_box", &ReviewRoundHeader::asked_box));
+  f.push_back(field<Element>("box", &ReviewRoundHeader::box));
 }
 
 void ReviewRoundHeader::on_screen_end(World& world) {

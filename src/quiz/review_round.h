@@ -57,8 +57,14 @@ struct ReviewTypedController : TypedController {
 // Lives on every screen of the round: the round's place ("Вопрос 3 из 10") and the card's
 // box; when the screen ends other than for the next question, the round is over.
 struct ReviewRoundHeader : Element {
+  int question = 0;   // the question asked, from 1; 0 on the summary
+  int questions = 0;  // in this round
+  int asked_box = 0;  // the card's box when it was asked
+  int box = 0;        // and now
+  void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void on_screen_end(World& world) override;
+  void own_fields(ElementFields& f) const override;
 };
 
 // The end of the round, or a round with nothing due: what was done and when the next

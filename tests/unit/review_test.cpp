@@ -301,4 +301,21 @@ TEST(LearningFiles, HandEditedStatisticsReadSoundly) {
   EXPECT_TRUE(l.stats.most_missed(5).empty());
 }
 
+// The phone may kill the game in the background at any moment: going there saves the deck
+// and the statistics, as every screen end does.
+TEST(LearningFiles, SavedWhenTheGameGoesToTheBackground) {
+  test::GameFixture g;
+  g.start();
+  Learning& l = g.world().context<Learning>();
+  l.deck.miss(question_id(poem_bank()[2].items[4]), day_of_date(20270101));
+  l.stats.count(Mode::Typed, 4, true, "");
+  const std::string path = (std::filesystem::path(g.data_dir()) / kReviewFile).string();
+  EXPECT_EQ(test::TempDir::read_file(path).find("count=1"), std::string::npos);
+  g.world().send_to_background();
+  Learning back;
+  load_learning(g.world().storage(), back);
+  EXPECT_EQ(back.deck.size(), 1);
+  EXPECT_EQ(back.stats.mode(Mode::Typed).total_right(), 1);
+}
+
 }  // namespace
