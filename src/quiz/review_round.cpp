@@ -87,39 +87,37 @@ void start_round(Learning& l, int today) {
   l.round.ids = l.deck.due(today, kRoundQuestions);
 }
 
+// Laid out as the mode's own levels are, without the clock, the feathers and the hints.
 void choice_question(World& w, const BankQuestion& q, const std::string& id) {
+  const ChoiceScreenLook& look = mode_info(q.mode).look;
   auto* sys = w.create<ReviewChoiceController>("o_review");
+  sys->mode = q.mode;
   sys->card.id = id;
   std::string* vars[] = {&sys->var1, &sys->var2, &sys->var3, &sys->var4};
+  const auto& choices = q.poem ? q.poem->choices : q.portrait->choices;
+  const int correct = q.poem ? q.poem->correct : q.portrait->correct;
+  for (size_t k = 0; k < 4; ++k) *vars[k] = or_empty(choices[k]);
+  sys->true_text = correct >= 1 && correct <= 4 ? *vars[size_t(correct - 1)] : "";
   if (q.poem) {
-    const PoemItem& item = *q.poem;
-    sys->vopros = or_empty(item.text);
-    for (size_t k = 0; k < 4; ++k) *vars[k] = or_empty(item.choices[k]);
-    sys->true_text = item.correct >= 1 && item.correct <= 4 ? *vars[size_t(item.correct - 1)] : "";
+    sys->vopros = or_empty(q.poem->text);
     w.create("o_table", 512, 196);
-    w.create("o_button", 282, 378);
-    w.create("o_button2", 742, 378);
-    w.create("o_button3", 282, 474);
-    w.create("o_button4", 742, 474);
-    text(w, "o_heading", 82, 103, "Кто автор этих строк?", "f_card", colors::kInk)->centred = 0;
-    text(w, "o_title", 512, 103, "Уровень " + std::to_string(q.level), "f_card", colors::kSepia);
-    return;
+  } else {
+    sys->portrait = 1;
+    show_portrait(w, or_empty(q.portrait->portrait));
   }
-  const PortraitItem& item = *q.portrait;
-  sys->portrait = 1;
-  for (size_t k = 0; k < 4; ++k) *vars[k] = or_empty(item.choices[k]);
-  sys->true_text = item.correct >= 1 && item.correct <= 4 ? *vars[size_t(item.correct - 1)] : "";
-  show_portrait(w, or_empty(item.portrait));
-  w.create("o_button", 282, 388);
-  w.create("o_button2", 742, 388);
-  w.create("o_button3", 282, 482);
-  w.create("o_button4", 742, 482);
-  text(w, "o_heading", 160, 92, "Кто это?", "f_dost", colors::kInk);
-  text(w, "o_title", 160, 148, "Уровень " + std::to_string(q.level), "f_card", colors::kSepia);
+  w.create("o_button", 282, look.answers_y1);
+  w.create("o_button2", 742, look.answers_y1);
+  w.create("o_button3", 282, look.answers_y2);
+  w.create("o_button4", 742, look.answers_y2);
+  text(w, "o_heading", look.heading_x, look.heading_y, look.heading, look.heading_font, colors::kInk)
+      ->centred = look.heading_centred ? 1 : 0;
+  text(w, "o_title", look.level_x, look.level_y, "Уровень " + std::to_string(q.level), "f_card",
+       colors::kSepia);
 }
 
 void typed_question(World& w, const BankQuestion& q, const std::string& id) {
   auto* sys = w.create<ReviewTypedController>("o_review2");
+  sys->mode = Mode::Typed;
   sys->card.id = id;
   sys->vopros = or_empty(q.typed->text);
   sys->true_text = or_empty(q.typed->true_text);

@@ -28,7 +28,6 @@ struct ReviewChoiceController : QuizController {
 
   void on_create(World& world) override;
   void on_step(World& world) override;
-  const char* grid_screen() const override { return "r_menu"; }
   void next_question(World& world) override;
   std::string source_line(const World& world) const override;
   VerdictPlaces verdict_places() const override;
@@ -45,7 +44,6 @@ struct ReviewTypedController : TypedController {
   void on_create(World& world) override;
   void on_key(World&, int) override {}  // no Space skip in a round
   void on_step(World& world) override;
-  const char* grid_screen() const override { return "r_menu"; }
   void next_question(World& world) override;
   void skip_question(World&) override {}
   std::string source_line(const World& world) const override;

@@ -12,8 +12,8 @@ struct PoemItem;
 struct TypedItem;
 struct PortraitItem;
 
-// The mode's name ("poem-", "typed-", "portrait-") and sixteen hex digits of a 64-bit FNV-1a hash of the question's text. A
-// portrait question's text is its portrait and its four names.
+// The mode's name ("poem-", "typed-", "portrait-") and sixteen hex digits of a 64-bit FNV-1a hash of the
+// question's text. A portrait question's text is its portrait and its four names.
 std::string question_id(Mode mode, const std::string& text);
 std::string question_id(const PoemItem& item);
 std::string question_id(const TypedItem& item);
