@@ -104,19 +104,9 @@ void load_one(const IniStorage& storage, const char* name, LearningFile& file, P
 bool save_one(const IniStorage& storage, const char* name, LearningFile& file, const std::string& text) {
   if (file.blocked) return false;
   if (text == file.written) return true;
-  const std::string path = storage.path_of(name);
-  if (path.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
-  errno = 0;
-  if (!write_file_atomically(path, text)) {
-    if (!file.failure_told) {
-      file.failure_told = true;
-      std::fprintf(stderr, "litquiz: cannot save %s (%s); it is kept and saved again when the disk allows\n",
-                   path.c_str(), errno ? std::strerror(errno) : "write failed");
-    }
-    return false;
-  }
+  // The storage's own whole-file write: a temporary file, flushed, renamed over the old one;
+  // a failure is said once a run and the file tried again at the next save.
+  if (!storage.replace(name, text)) return false;
   file.written = text;
   return true;
 }

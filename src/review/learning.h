@@ -17,9 +17,8 @@ inline constexpr long long kLearningFileCap = 256 * 1024;
 
 // One of the two files, as this run knows it.
 struct LearningFile {
-  std::string written;        // the text last read or written: a save that changes nothing writes nothing
-  bool blocked = false;       // there but unreadable, or could not be set aside: never written over
-  bool failure_told = false;  // a failed save has been reported in this run
+  std::string written;   // the text last read or written: a save that changes nothing writes nothing
+  bool blocked = false;  // there but unreadable, or could not be set aside: never written over
 };
 
 // A review round: up to ten due questions, asked one screen at a time. Not saved: what was
@@ -44,8 +43,9 @@ struct Learning {
 // NAME.bad (NAME.bad2 … when that is taken), untouched, and reads as empty; so does a link.
 // Cards whose question is no longer in the banks are dropped quietly.
 void load_learning(const IniStorage& storage, Learning& learning);
-// Writes what changed, each file through a temporary file renamed over the old one. False
-// when a file could not be written (it is tried again at the next save).
+// Writes what changed, each file through the storage's whole-file write (a temporary file
+// renamed over the old one). False when a file could not be written (it is tried again at
+// the next save).
 bool save_learning(const IniStorage& storage, Learning& learning);
 
 // The files' texts, for the loader and for tests.
