@@ -327,11 +327,17 @@ std::string next_review_text(const Learning& learning, int today) {
 }
 
 void register_review_kinds(Registry& registry) {
-  registry.add<ReviewChoiceController>("o_review");
-  registry.add<ReviewTypedController>("o_review2");
-  registry.add<ReviewRoundHeader>("o_review_round");
-  registry.add<ReviewSummary>("o_review_summary");
-  registry.add<ReviewMoreButton>("o_review_more");
+  registry.define<ReviewChoiceController>("o_review",
+                                          "review round: a poem or portrait question of the deck, judged "
+                                          "by the four answers; moves its card, pays nothing");
+  registry.define<ReviewTypedController>("o_review2",
+                                         "review round: a typed question of the deck, judged by the "
+                                         "keys or the field; moves its card, pays nothing");
+  registry.define<ReviewRoundHeader>("o_review_round",
+                                     "review round: where in the round the player is and the card's box");
+  registry.define<ReviewSummary>("o_review_summary",
+                                 "review round: what the round did and when the next review is due");
+  registry.define<ReviewMoreButton>("o_review_more", "review round: another round while questions are due");
 }
 
 void register_review_screens(Registry& registry) { registry.add_screen(kScreen, review_screen); }
