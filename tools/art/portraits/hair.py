@@ -327,6 +327,17 @@ def draw_cap(p, h, hs, cols, when='front'):
         p.stroke(lines, dark, 0.6, 0.6 * q.get('strand_op', 1.0), chop=14)
         lit = [ln[: max(2, len(ln) // 3)] for ln in lines[::3] if ln[0][0] < h.cx - 0.3 * h.s]
         p.stroke(lit, light, 0.7, 0.45 * q.get('strand_op', 1.0), chop=14)
+    if tex in ('down', 'back', 'wig') and op >= 1 and q.get('sheen', 1.0):
+        # the light lying on the hair's crown, on the lit left: a few short arcs along the skull
+        arcs = []
+        for k, (r0, a0, a1) in enumerate(((0.78, 2.35, 1.75), (0.70, 2.45, 1.85), (0.86, 2.25, 1.85))):
+            c = (0.0, h.crown + 1.05)
+            pts = [(c[0] + r0 * math.cos(a0 + (a1 - a0) * t / 6) * 1.05, c[1] - r0 * math.sin(a0 + (a1 - a0) * t / 6))
+                   for t in range(7)]
+            pts = [pt for pt in pts if pt[1] < hairline(h, q)[2][1] - 0.06]
+            if len(pts) > 2:
+                arcs.append(h.Pl(pts))
+        p.stroke(arcs, light, 1.1, 0.35 * q.get('sheen', 1.0))
     if tex == 'curly':
         curls(p, h, poly, q, cols)
     if tex in ('crop', 'stubble', 'brush'):
