@@ -295,7 +295,7 @@ FEATURES = {
     'zamyatin': 'SC A s M =', 'khlebnikov': 'LH S l N s', 'gumilyov': 'LH N s L t', 'severyanin': 'L H r L s',
     'marshak': 'R A b B +', 'akhmatova': 'L H s P t', 'pasternak': 'L Rd h L f', 'mandelstam': 'T R b P s',
     'bulgakov': 'S Rl s M t', 'tsvetaeva': 'R N l M t', 'paustovsky': 'LK D m L t', 'mayakovsky': 'S D h M w-',
-    'zoshchenko': 'O S a N -', 'babel': 'R A m D +', 'yesenin': 'R Rl a U f+', 'ilf': 'L H m L +',
+    'zoshchenko': 'O S a N -', 'babel': 'R A m D +', 'yesenin': 'R RWl a U f+', 'ilf': 'L H m L +',
     'platonov': 'K D m D =', 'olesha': 'R H s S s', 'nabokov': 'SH H m B f', 'zabolotsky': 'R N s S s',
     'kharms': 'L A m L t', 'sholokhov': 'K N a M w+', 'tvardovsky': 'B Al s U w', 'berggolts': 'R Rl l U +',
     'simonov': 'OH A s M =', 'solzhenitsyn': 'S D f M t-', 'astafyev': 'B H b B w', 'shukshin': 'LK N f M t',
