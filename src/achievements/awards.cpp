@@ -73,7 +73,7 @@ void show_waiting_toast(World& world) {
   if (world.exists("o_steam2") || world.exists("o_game") || world.exists("object293")) return;
   auto next = queue.front();
   queue.pop_front();
-  auto* toast = world.create<AwardToast>("o_steam2", kToastX, kToastY);
+  auto* toast = world.create<AwardToast>(kToastX, kToastY);
   toast->image = next.picture;
   toast->coins = next.coins;
   toast->picture = "s_toast" + std::to_string(next.picture);

@@ -188,9 +188,9 @@ void register_achievement_screens(Registry& r) {
     w.create("object293");  // no toast over the badges
     for (const auto& a : kAchievements) w.create(award_info(a.flag)->badge, a.badge_x, a.badge_y);
     for (const auto& a : kAchievements) w.create(a.button, a.button_x, a.button_y);
-    w.create("o_systemdost", 512, 460);
-    w.create("o_dostcount", 512, 460);
-    w.create("o_dosttext");
+    w.create<AchievementsBackdrop>(512, 460);
+    w.create<OpenCount>(512, 460);
+    w.create<AchievementCaption>();
   });
 }
 

@@ -92,20 +92,20 @@ void AdvertHider::on_step(World& world) { adverts(world).move_banner(0, world.di
 
 void AdvertHider::on_screen_end(World& world) { move_banner_to_bottom_centre(world); }
 
-void add_banner(World& w) { w.create("o_admob"); }
+void add_banner(World& w) { w.create<AdvertBanner>(); }
 
 void add_grid_adverts(World& w) {
-  w.create("o_admob");
-  w.create("o_admob2");
+  w.create<AdvertBanner>();
+  w.create<FullScreenAdvert>();
 }
 
-void hide_adverts(World& w) { w.create("o_admob_del"); }
+void hide_adverts(World& w) { w.create<AdvertHider>(); }
 
 void start_house_adverts(World& world) {
   HouseAdverts* house = adverts(world).house();
   if (!house) return;
   house->reset();
-  if (!world.exists("o_house_ads")) world.create("o_house_ads");
+  if (!world.exists<HouseBanner>()) world.create<HouseBanner>();
 }
 
 // ---- the house banner ---------------------------------------------------------------------

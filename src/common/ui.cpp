@@ -62,7 +62,7 @@ void BackButton::own_fields(ElementFields& f) const { f.push_back(field<Element>
 namespace layout {
 
 void background(World& w, const char* picture) {
-  Element* bg = w.create("o_bg", kRoomWidth / 2.0, kRoomHeight / 2.0);
+  Element* bg = w.create<Element>(kRoomWidth / 2.0, kRoomHeight / 2.0);
   bg->picture = picture;
   bg->layer = -100;
 }
@@ -81,11 +81,11 @@ void title(World& w, const std::string& s) {
 }
 
 void back(World& w, const char* to) {
-  auto* b = w.create<BackButton>("o_back", kBackX, kBackY);
+  auto* b = w.create<BackButton>(kBackX, kBackY);
   b->to = to;
 }
 
-void money(World& w, double x, double y) { w.create("o_money", x, y); }
+void money(World& w, double x, double y) { w.create<MoneyDisplay>(x, y); }
 
 }  // namespace layout
 

@@ -57,11 +57,11 @@ void DescriptionButton::on_create(World&) {
 
 void DescriptionButton::on_click(World& world) {
   mojno = 1;
-  world.create("o_table7");
+  world.create<ModeDescriptionPopup>();
 }
 
 void DescriptionButton::on_step(World& world) {
-  if (!world.exists("o_table7")) {
+  if (!world.exists<ModeDescriptionPopup>()) {
     mojno = 0;
     x = home_x;
     y = home_y;
@@ -74,7 +74,7 @@ void DescriptionButton::on_step(World& world) {
 void DescriptionButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   if (mojno != 1) return;
-  auto* popup = world.find("o_table7");
+  auto* popup = world.find<ModeDescriptionPopup>();
   if (!popup) return;
   canvas.text("f_dost", popup->x, popup->y, title, Align::Center, colors::kRed, 1);
   canvas.text("font0", popup->x, popup->y + world.metrics().line_height("f_dost") + 14, description,

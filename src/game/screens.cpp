@@ -5,6 +5,8 @@
 #include "common/adverts.h"
 #include "common/ui.h"
 #include "game/navigation.h"
+#include "game/sound_switch.h"
+#include "game/system.h"
 #include "runtime/world.h"
 
 namespace lq {
@@ -17,17 +19,17 @@ void menu(World& w) {
   background(w, "s_bg_menu");
   text(w, "o_title", 690, 40, "Литературная", "f_title", colors::kInk);
   text(w, "o_title", 690, 96, "викторина", "f_title", colors::kRed);
-  auto* quill = w.create("o_but", 906, 92);
+  auto* quill = w.create<HoverGrow>(906, 92);
   quill->picture = "s_pero4";
   // The column stands clear of the advert banner at the bottom of a phone's display.
   w.create("o_game", 690, 230);
   w.create("o_shop", 690, 318);
   w.create("o_steam", 690, 406);
   w.create("o_exit", 690, 494);
-  w.create("o_sound", 954, 500);  // the speaker: sound on or off, inside the border
+  w.create<SpeakerButton>(954, 500);  // the speaker: sound on or off, inside the border
   // The balance: a still coin and the count beside it.
-  w.create("o_eng", 652, 180)->picture = "s_coin";
-  auto* count = w.create<MoneyDisplay>("o_money", 652, 180);
+  w.create<StillPicture>(652, 180)->picture = "s_coin";
+  auto* count = w.create<MoneyDisplay>(652, 180);
   count->coin = 0;
   count->picture.clear();  // no plate: the figures stand under the game's name
   add_banner(w);
@@ -60,7 +62,7 @@ void choose2(World& w) {
 }  // namespace
 
 void register_menu_screens(Registry& r) {
-  r.add_screen("r_init", [](World& w) { w.create("o_initialize"); });
+  r.add_screen("r_init", [](World& w) { w.create<StartupElement>(); });
   r.add_screen("r_menu", menu);
   r.add_screen("r_choose", choose);
   r.add_screen("r_choose2", choose2);

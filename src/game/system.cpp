@@ -110,7 +110,7 @@ void StartupElement::on_create(World& world) {
 }
 
 void start_game(World& world) {
-  world.create("o_system");
+  world.create<SystemElement>();
   load_profile(world);
   load_learning(world);
   create_level_buttons(world);

@@ -73,9 +73,9 @@ void RevealButton::on_click(World& world) {
   if (question_settled(world)) return;
   GlobalState& g = global(world);
   g.podsk += 1;
-  if (num == 0 && g.otvet_pod != 0 && !world.exists("o_paper")) {
-    world.create("o_paper");
-    world.create("o_dalee2");
+  if (num == 0 && g.otvet_pod != 0 && !world.exists<RevealNote>()) {
+    world.create<RevealNote>();
+    world.create<RevealCloseButton>();
     g.otvet_pod -= 1;
     // The answer was shown, not found: the question is missed.
     if (QuizController* sys = quiz_controller(world)) sys->judged(world, false);
@@ -125,8 +125,8 @@ void RevealNote::on_create(World& world) {
 void RevealNote::on_step(World& world) {
   QuizController* sys = quiz_controller(world);
   if (sys && sys->otvet == question && !world.exists("o_table3") && !world.exists("o_table8")) return;
-  world.remove_all("o_paper");
-  world.remove_all("o_dalee2");
+  world.remove_all<RevealNote>();
+  world.remove_all<RevealCloseButton>();
 }
 
 void RevealNote::own_fields(ElementFields& f) const {
@@ -156,14 +156,14 @@ void RevealNote::on_draw(World& world, Canvas& canvas) {
 void RevealCloseButton::on_create(World& world) {
   picture = "s_dalee2";
   layer = 46;
-  if (auto* paper = world.find<RevealNote>("o_paper")) {
+  if (auto* paper = world.find<RevealNote>()) {
     x = paper->x;
     y = paper->y + (!paper->note.empty() ? 76 : 60);
   }
 }
 
 void RevealCloseButton::on_click(World& world) {
-  world.remove_all("o_paper");
+  world.remove_all<RevealNote>();
   world.remove(this);
 }
 

@@ -127,8 +127,8 @@ void LockedLevelNote::own_fields(ElementFields& f) const {
 }
 
 void show_locked_note(World& world, int level) {
-  world.remove_all("o_locknote");
-  if (auto* note = world.create<LockedLevelNote>("o_locknote")) note->level = level;
+  world.remove_all<LockedLevelNote>();
+  if (auto* note = world.create<LockedLevelNote>()) note->level = level;
 }
 
 void create_level_buttons(World& world) {

@@ -3,6 +3,7 @@
 #include "common/modes.h"
 #include "common/quiz_controller.h"
 #include "common/style.h"
+#include "quiz/panels.h"
 #include "runtime/world.h"
 
 namespace lq {
@@ -17,7 +18,7 @@ int question_count(const std::string& screen) {
 void QuestionProgress::on_draw(World& world, Canvas& canvas) {
   QuizController* sys = quiz_controller(world);
   int count = question_count(world.screen());
-  if (!sys || sys->otvet < 0 || sys->otvet >= count || world.exists("o_table3")) return;
+  if (!sys || sys->otvet < 0 || sys->otvet >= count || world.exists<LevelCompletePanel>()) return;
   std::string s = "Вопрос " + std::to_string(sys->otvet + 1) + " из " + std::to_string(count);
   constexpr const char* kFont = "f_pod2";
   double h = world.metrics().line_height(kFont);

@@ -6,8 +6,10 @@
 #include "common/adverts.h"
 #include "common/modes.h"
 #include "common/ui.h"
+#include "hints/hints.h"
 #include "quiz/kinds.h"
 #include "quiz/level_header.h"
+#include "quiz/panels.h"
 #include "quiz/timed_controller.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -22,21 +24,21 @@ void choice_level(World& w, const ModeInfo& mode, int level) {
   const ChoiceScreenLook& look = mode.look;
   background(w);
   w.create(mode.controller);
-  if (look.board) w.create("o_table", 512, 196);
-  w.create("o_time", 170, kBackY);
+  if (look.board) w.create<QuestionBoard>(512, 196);
+  w.create<ClockDisplay>(170, kBackY);
   create_feathers(w, true);
   w.create("o_button", 282, look.answers_y1);
   w.create("o_button2", 742, look.answers_y1);
   w.create("o_button3", 282, look.answers_y2);
   w.create("o_button4", 742, look.answers_y2);
-  w.create("o_pod1", 300, kBackY);
-  w.create("o_50", 408, kBackY);
+  w.create<FiftyFiftyButton>(300, kBackY);
+  w.create<RevealButton>(408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
   text(w, "o_heading", look.heading_x, look.heading_y, look.heading, look.heading_font, colors::kInk)
       ->centred = look.heading_centred ? 1 : 0;
   text(w, "o_title", look.level_x, look.level_y, "Уровень " + std::to_string(level), "f_card",
        colors::kSepia);
-  auto* progress = w.create<QuestionProgress>("o_progress", look.progress_x, look.progress_y);
+  auto* progress = w.create<QuestionProgress>(look.progress_x, look.progress_y);
   progress->right = look.progress_right ? 1 : 0;
   hide_adverts(w);
 }

@@ -43,7 +43,7 @@ void QuestionBoard::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
   // Behind the level-complete panel the level has started again: its first question waits.
-  if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
+  if (!sys || sys->vopros.empty() || world.exists<LevelCompletePanel>()) return;
   // Verse reads from the left margin; the block sits in the middle of the page under the
   // board's heading line, its lines drawn closer where a stanza of five would not fit.
   constexpr double kVerseTop = -61, kVerseBottom = 87;  // from the board's middle
@@ -93,7 +93,7 @@ void AnswerButton::answer(World& world) {
   bool right = chosen == sys->true_text;
   sys->judged(world, right);
   if (auto* verdict = world.create<Verdict>(right ? "o_true" : "o_false")) verdict->chosen = k;
-  world.create("o_dalee");
+  world.create<NextButton>();
   if (!right || !sys->pays()) return;
   GlobalState& g = global(world);
   sys->on_right_answer(world);
@@ -117,7 +117,7 @@ void AnswerButton::on_step(World& world) {
 void AnswerButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   QuizController* sys = quiz_controller(world);
-  if (sys && !world.exists("o_table3"))
+  if (sys && !world.exists<LevelCompletePanel>())
     draw_centred_label(world, canvas, *this, sys->choice(k), "font0", colors::kInk);
   Rect r;
   if (mark == 0 || !area(world.pictures(), r)) return;
@@ -179,16 +179,16 @@ void NextButton::on_create(World& world) {
 }
 
 void NextButton::on_key(World& world, int key) {
-  if (key != keys::kEnter || world.exists("o_table3") || world.exists("o_table8")) return;
+  if (key != keys::kEnter || world.exists<LevelCompletePanel>() || world.exists<GameOverPanel>()) return;
   if (press_would_reach(world, *this)) on_click(world);
 }
 
 void NextButton::on_click(World& world) {
   world.play_sound("tap");
-  if (world.exists("o_true"))
-    world.remove_all("o_true");
-  else if (world.exists("o_false"))
-    world.remove_all("o_false");
+  if (world.exists<RightVerdict>())
+    world.remove_all<RightVerdict>();
+  else if (world.exists<WrongVerdict>())
+    world.remove_all<WrongVerdict>();
   if (QuizController* sys = quiz_controller(world)) sys->next_question(world);
   world.remove(this);
 }
@@ -200,8 +200,8 @@ void NextButton::on_draw(World& world, Canvas& canvas) {
 
 void complete_level(World& world, QuizController& sys, int level) {
   const ModeInfo& mode = mode_info(sys.mode);
-  if (!world.exists("o_table3")) {
-    world.create("o_table3");
+  if (!world.exists<LevelCompletePanel>()) {
+    world.create<LevelCompletePanel>();
     if (mode.bonus_every_level || level == 1) sys.money_click += global(world).money_curr;
   }
   count_level_completed(world, mode.mode, level);
@@ -275,8 +275,8 @@ void GameOverPanel::on_key(World& world, int key) {
 
 void GameOverPanel::on_click(World& world) {
   if (QuizController* sys = quiz_controller(world)) sys->restart_after_game_over(world);
-  world.remove_all("o_false");
-  world.remove_all("o_dalee");
+  world.remove_all<WrongVerdict>();
+  world.remove_all<NextButton>();
   world.goto_screen("r_choose2");
   world.remove(this);
 }
@@ -326,7 +326,7 @@ void GameOverReset::on_create(World& world) {
 
 void draw_game_over_texts(World& world, const QuizController& sys, Canvas& canvas) {
   if (sys.game_over != 1) return;
-  auto* panel = world.find("o_table8");
+  auto* panel = world.find<GameOverPanel>();
   if (!panel) return;
   canvas.text("f_dost", panel->x, panel->y, "Вы проиграли!", Align::Center, colors::kRed, 1);
   canvas.text("font0", panel->x, panel->y + world.metrics().line_height("f_dost") + 8, "Попробуйте еще раз!",

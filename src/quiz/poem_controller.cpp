@@ -16,7 +16,7 @@ void PoemController::on_step(World& world) {
   check_quiz_achievements(world, *this);
   // A question that ran out of time has ended, and its fifty-fifty with it.
   if (step_lives(world))
-    if (auto* pod = world.find<FiftyFiftyButton>("o_pod1")) pod->tr = 0;
+    if (auto* pod = world.find<FiftyFiftyButton>()) pod->tr = 0;
   debug_skip(world);
   select_question(world);
 }
@@ -35,7 +35,7 @@ void PoemController::on_right_answer(World& world) {
 
 // In this mode the next question also ends a fifty-fifty still in force.
 void PoemController::next_question(World& world) {
-  if (auto* pod = world.find<FiftyFiftyButton>("o_pod1"); pod && pod->tr == 1) pod->tr = 0;
+  if (auto* pod = world.find<FiftyFiftyButton>(); pod && pod->tr == 1) pod->tr = 0;
   TimedController::next_question(world);
 }
 
@@ -57,7 +57,7 @@ void PoemController::select_question(World& world) {
   }
   if (otvet < 0) return;
   const PoemItem& item = level->items[otvet];
-  auto* pod = world.find<FiftyFiftyButton>("o_pod1");
+  auto* pod = world.find<FiftyFiftyButton>();
   bool fifty = pod && pod->tr != 0;
   vopros = item.text;
   std::string* vars[] = {&var1, &var2, &var3, &var4};

@@ -23,10 +23,10 @@ constexpr int kOvershootBound = 5;
 void PortraitController::on_step(World& world) {
   check_quiz_achievements(world, *this);
   overshoot_guard(world);
-  bool panel_before = world.exists("o_table8");
+  bool panel_before = world.exists<GameOverPanel>();
   // A question that ran out of time takes its face with it.
   if (step_lives(world)) world.remove_all("o_por");
-  if (!panel_before && world.exists("o_table8")) restart_error_count(world);
+  if (!panel_before && world.exists<GameOverPanel>()) restart_error_count(world);
   if (debug_skip(world)) world.remove_all("o_por");
   const PortraitLevel* level = portrait_level_for_screen(world.screen());
   if (!level) return;
@@ -38,8 +38,8 @@ void PortraitController::on_step(World& world) {
 // A level can be run past its end in one frame (the next button and Space together), so
 // the completion never saw its index: the level still ends, though without bonus or unlock.
 void PortraitController::overshoot_guard(World& world) {
-  if (otvet > kOvershootBound && world.screen() != "r_choose" && !world.exists("o_table3"))
-    world.create("o_table3");
+  if (otvet > kOvershootBound && world.screen() != "r_choose" && !world.exists<LevelCompletePanel>())
+    world.create<LevelCompletePanel>();
 }
 
 // The game-over panel, once up, starts the error count afresh. The last error's feather
@@ -50,14 +50,14 @@ void PortraitController::restart_error_count(World& world) {
 }
 
 void PortraitController::on_draw(World& world, Canvas& canvas) {
-  if (game_over == 1 && !world.exists("o_table8")) otvet = 0;
+  if (game_over == 1 && !world.exists<GameOverPanel>()) otvet = 0;
   draw_game_over_texts(world, *this, canvas);
 }
 
 // In this mode only a right answer ends the fifty-fifty: after a wrong one the next face
 // still comes with two names struck out.
 void PortraitController::on_right_answer(World& world) {
-  if (auto* pod = world.find<FiftyFiftyButton>("o_pod1")) pod->tr = 0;
+  if (auto* pod = world.find<FiftyFiftyButton>()) pod->tr = 0;
 }
 
 void PortraitController::next_question(World& world) {
@@ -81,7 +81,7 @@ VerdictPlaces PortraitController::verdict_places() const { return kPortraitVerdi
 
 void PortraitController::bank_step(World& world, const PortraitLevel& level) {
   lvl_next = level.lvl_next;
-  auto* pod = world.find<FiftyFiftyButton>("o_pod1");
+  auto* pod = world.find<FiftyFiftyButton>();
   bool fifty = pod && pod->tr != 0;
   int count = int(level.items.size());
   // Runs in every frame the index stands at the end: the panel and its bonus come once,
@@ -112,7 +112,7 @@ void PortraitPicture::on_create(World& world) {
 }
 
 void show_portrait(World& world, const std::string& kind) {
-  world.remove_all("o_table");
+  world.remove_all<QuestionBoard>();
   for (Element* e : world.all("o_por"))
     if (e->kind != kind) world.remove(e);
   if (!world.exists(kind) && portrait_kind(kind)) world.create(kind, kPortraitX, kPortraitY);

@@ -90,7 +90,7 @@ void start_round(Learning& l, int today) {
 // Laid out as the mode's own levels are, without the clock, the feathers and the hints.
 void choice_question(World& w, const BankQuestion& q, const std::string& id) {
   const ChoiceScreenLook& look = mode_info(q.mode).look;
-  auto* sys = w.create<ReviewChoiceController>("o_review");
+  auto* sys = w.create<ReviewChoiceController>();
   sys->mode = q.mode;
   sys->card.id = id;
   std::string* vars[] = {&sys->var1, &sys->var2, &sys->var3, &sys->var4};
@@ -100,7 +100,7 @@ void choice_question(World& w, const BankQuestion& q, const std::string& id) {
   sys->true_text = correct >= 1 && correct <= 4 ? *vars[size_t(correct - 1)] : "";
   if (q.poem) {
     sys->vopros = or_empty(q.poem->text);
-    w.create("o_table", 512, 196);
+    w.create<QuestionBoard>(512, 196);
   } else {
     sys->portrait = 1;
     show_portrait(w, or_empty(q.portrait->portrait));
@@ -116,7 +116,7 @@ void choice_question(World& w, const BankQuestion& q, const std::string& id) {
 }
 
 void typed_question(World& w, const BankQuestion& q, const std::string& id) {
-  auto* sys = w.create<ReviewTypedController>("o_review2");
+  auto* sys = w.create<ReviewTypedController>();
   sys->mode = Mode::Typed;
   sys->card.id = id;
   sys->vopros = or_empty(q.typed->text);
@@ -135,7 +135,7 @@ void review_screen(World& w) {
   if (!r.active) start_round(*l, learning_today(w));
   // A card that left the deck while the round ran (it cannot now; a guard all the same).
   while (r.current < r.ids.size() && (!current_question(r) || !l->deck.find(r.ids[r.current]))) ++r.current;
-  auto* header = w.create<ReviewRoundHeader>("o_review_round");
+  auto* header = w.create<ReviewRoundHeader>();
   const BankQuestion* q = current_question(r);
   if (header && q) {
     header->question = int(r.current) + 1;
@@ -145,8 +145,8 @@ void review_screen(World& w) {
   }
   if (!q) {
     title(w, "Повторение");
-    w.create("o_review_summary");
-    if (l->deck.due_count(learning_today(w)) > 0) w.create("o_review_more", 512, 440);
+    w.create<ReviewSummary>();
+    if (l->deck.due_count(learning_today(w)) > 0) w.create<ReviewMoreButton>(512, 440);
     return;
   }
   if (q->typed)
@@ -193,17 +193,17 @@ void ReviewTypedController::on_step(World& world) {
   if (card.done && !card.right && world.exists("o_replay")) {
     world.remove_all("o_replay");
     if (auto* word = world.find<SpelledWord>("o_word")) word->word.clear();
-    if (!world.exists("o_false")) {
-      world.create("o_false");
-      world.create("o_dalee3");
+    if (!world.exists<WrongVerdict>()) {
+      world.create<WrongVerdict>();
+      world.create<WordNextButton>();
     }
   }
   if (otvet != 0) {
     otvet = 0;
-    world.remove_all("o_answer_note");
-    if (!world.exists("o_true")) {
-      world.create("o_true");
-      world.create("o_dalee3");
+    world.remove_all<AnswerNote>();
+    if (!world.exists<RightVerdict>()) {
+      world.create<RightVerdict>();
+      world.create<WordNextButton>();
     }
   }
 }
@@ -239,7 +239,7 @@ void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
     where = "Выучен!";
   else if (box > asked_box)
     where = "Коробка " + std::to_string(asked_box) + " → " + std::to_string(box);
-  else if (world.exists("o_false"))
+  else if (world.exists<WrongVerdict>())
     where = "Снова в коробке 1";
   canvas.text("f_pod2", 890, 54, where, Align::Center, box > asked_box ? colors::kGreen : colors::kSepia,
               alpha);

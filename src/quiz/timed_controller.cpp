@@ -20,7 +20,7 @@ void TimedController::on_create(World& world) {
 // the time-out note covers the next question: the player reading a verdict or a note, or
 // looking at a finished level, loses nothing.
 void TimedController::on_timer(World& world) {
-  bool paused = question_settled(world) || world.exists("o_timeout");
+  bool paused = question_settled(world) || world.exists<TimeoutNote>();
   if (!paused) time -= 1;
   if (!paused && time >= 1 && time <= 5 && global(world).time_del == 0) world.play_sound("tick");
   set_timer(1.0);
@@ -44,14 +44,14 @@ bool TimedController::step_lives(World& world) {
   }
   // "At least", since a time-out and a wrong answer can land in the same frame.
   bool out_of_lives = (g.pero == 0 && net >= 3) || (g.pero == 1 && net >= 4);
-  if (out_of_lives && !world.exists("o_table8")) {
-    world.create("o_table8");
+  if (out_of_lives && !world.exists<GameOverPanel>()) {
+    world.create<GameOverPanel>();
     game_over = 1;
   }
   // The note says which name it was; a level lost says enough on its own panel.
-  if (timed_out && !world.exists("o_table8")) {
-    world.remove_all("o_timeout");
-    if (auto* note = world.create<TimeoutNote>("o_timeout")) {
+  if (timed_out && !world.exists<GameOverPanel>()) {
+    world.remove_all<TimeoutNote>();
+    if (auto* note = world.create<TimeoutNote>()) {
       note->name = name;
       note->source = source;
     }

@@ -11,6 +11,7 @@
 #include "quiz/learning.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
+#include "quiz/typed_replay.h"
 #include "runtime/world.h"
 
 namespace lq {
@@ -45,9 +46,9 @@ void TypedController::judged(World& world, bool right) { count_in_play(world, *t
 
 void TypedController::skip_question(World& world) {
   judged(world, false);
-  if (world.exists("o_true")) {
-    world.remove_all("o_true");
-    world.remove_all("o_dalee3");
+  if (world.exists<RightVerdict>()) {
+    world.remove_all<RightVerdict>();
+    world.remove_all<WordNextButton>();
   }
   otvet += 1;
 }
@@ -105,7 +106,7 @@ void credit_right_answer(World& world, TypedController& sys) {
 }
 
 bool typed_answer_closed(const World& world) {
-  return world.exists("o_true") || world.exists("o_false") || world.exists("o_table3");
+  return world.exists<RightVerdict>() || world.exists<WrongVerdict>() || world.exists<LevelCompletePanel>();
 }
 
 void TypedQuestionBoard::on_create(World&) {
@@ -119,7 +120,7 @@ void TypedQuestionBoard::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   TypedController* sys = typed_controller(world);
   // Behind the level-complete panel the level has started again: its first question waits.
-  if (!sys || sys->vopros.empty() || world.exists("o_table3")) return;
+  if (!sys || sys->vopros.empty() || world.exists<LevelCompletePanel>()) return;
   const std::string& q = sys->vopros;
   int lines = 1, leading = 0;
   bool in_leading = true;

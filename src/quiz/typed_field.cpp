@@ -5,6 +5,7 @@
 #include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
+#include "quiz/typed_replay.h"
 #include "runtime/text.h"
 #include "runtime/world.h"
 
@@ -41,7 +42,7 @@ void TextField::on_create(World& world) {
 }
 
 void TextField::on_step(World& world) {
-  yes = world.exists("o_replay") ? 0 : 1;
+  yes = world.exists<WrongAnswerOverlay>() ? 0 : 1;
   // Blocked: the buffer keeps collecting, and is applied on the first free frame.
   if (yes == 0) return;
   move_caret_by_held_arrows(world);
@@ -143,22 +144,23 @@ void TextField::on_draw(World& world, Canvas& canvas) {
 void TextField::submit(World& world) {
   if (!world.key_pressed(keys::kEnter)) return;
   if (yes != 1) {
-    world.remove_all("o_replay");
+    world.remove_all<WrongAnswerOverlay>();
     return;
   }
   TypedController* sys = typed_controller(world);
   if (!sys) return;
-  if (auto* next = world.find("o_dalee3"); next && (world.exists("o_true") || world.exists("o_false"))) {
+  if (auto* next = world.find<WordNextButton>();
+      next && (world.exists<RightVerdict>() || world.exists<WrongVerdict>())) {
     next->on_click(world);
     return;
   }
   if (typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, text)) {
     sys->judged(world, false);
-    world.create("o_replay");
+    world.create<WrongAnswerOverlay>();
     return;
   }
-  if (auto* note = world.create<AnswerNote>("o_answer_note")) note->question = sys->otvet + 1;
+  if (auto* note = world.create<AnswerNote>()) note->question = sys->otvet + 1;
   credit_right_answer(world, *sys);
   sys->otvet += 1;
   world.play_sound("right");  // no verdict shows on this path: the sound is the verdict

@@ -5,6 +5,7 @@
 #include "common/style.h"
 #include "quiz/typed_controller.h"
 #include "quiz/typed_layout.h"
+#include "quiz/typed_replay.h"
 #include "runtime/registry.h"
 #include "runtime/text.h"
 #include "runtime/world.h"
@@ -80,7 +81,7 @@ Rect letter_rect(std::string_view letter, int page) {
 // The word starts again from nothing while the wrong-answer overlay shows.
 void SpelledWord::on_step(World& world) {
   symbol = char_count(word);
-  if (world.exists("o_replay")) word.clear();
+  if (world.exists<WrongAnswerOverlay>()) word.clear();
 }
 
 // Large, on a ruled line; a word too long for the line shows its end, where the player
@@ -147,7 +148,7 @@ void KeyCap::draw_label(World& world, Canvas& canvas, const std::string& text, c
 void LetterKey::place(int page) { centre_on(*this, letter_rect(letter, page)); }
 
 void LetterKey::on_click(World& world) {
-  if (world.exists("o_replay")) return;
+  if (world.exists<WrongAnswerOverlay>()) return;
   auto* w = world.find<SpelledWord>("o_word");
   if (!w) return;
   w->word += letter;
@@ -192,13 +193,13 @@ void DoneKey::on_click(World& world) {
   if (!sys || !w || typed_answer_closed(world)) return;
   if (!is_accepted_answer(*sys, w->word)) {
     sys->judged(world, false);
-    world.create("o_replay");
+    world.create<WrongAnswerOverlay>();
     return;
   }
   // The verdict takes the word's place, small, so that the keys stay in view: the player
   // may spell on while it shows (the controller says where it stands).
-  world.create("o_true");
-  world.create("o_dalee3");
+  world.create<RightVerdict>();
+  world.create<WordNextButton>();
   credit_right_answer(world, *sys);
   w->word.clear();
 }

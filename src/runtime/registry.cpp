@@ -17,6 +17,18 @@ void Registry::define_kind(const std::string& name, const std::string& role, Fac
   kinds_[name].role = role;
 }
 
+void Registry::note_type(std::type_index type, const std::string& name) {
+  auto [it, fresh] = kind_of_type_.emplace(type, name);
+  if (!fresh) it->second.clear();
+}
+
+const std::string& Registry::kind_of(std::type_index type) const {
+  auto it = kind_of_type_.find(type);
+  if (it == kind_of_type_.end() || it->second.empty())
+    throw std::logic_error(std::string("no single element kind of type ") + type.name());
+  return it->second;
+}
+
 const std::string& Registry::role(const std::string& kind) const {
   static const std::string none;
   auto it = kinds_.find(kind);

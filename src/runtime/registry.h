@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace lq {
@@ -33,7 +35,11 @@ class Registry {
   void define(const std::string& name, const std::string& role, const std::string& family = "") {
     define_kind(
         name, role, [] { return std::make_unique<T>(); }, family);
+    note_type(typeid(T), name);
   }
+  // The one kind defined with type T, for the world's typed lookups (world.exists<T>()); a
+  // type defined under several names has none: std::logic_error.
+  const std::string& kind_of(std::type_index type) const;
   const std::string& role(const std::string& kind) const;    // "" for none
   const std::string& family(const std::string& kind) const;  // "" for none
 
@@ -50,7 +56,10 @@ class Registry {
     std::string family;
     std::string role;
   };
+  void note_type(std::type_index type, const std::string& name);
+
   std::map<std::string, Kind> kinds_;
+  std::unordered_map<std::type_index, std::string> kind_of_type_;  // "" for a type of several kinds
   std::map<std::string, Layout> screens_;
 };
 

@@ -73,6 +73,24 @@ class World {
     typed_.emplace_back(typeid(T), found);
     return found;
   }
+  // The same by type, for a type defined as one kind (Registry::define): the kind's name is
+  // written once, where it is defined.
+  template <class T>
+  T* create(double x = 0, double y = 0) {
+    return create<T>(registry_.kind_of(typeid(T)), x, y);
+  }
+  template <class T>
+  T* find() const {
+    return find<T>(registry_.kind_of(typeid(T)));
+  }
+  template <class T>
+  bool exists() const {
+    return exists(registry_.kind_of(typeid(T)));
+  }
+  template <class T>
+  void remove_all() {
+    remove_all(registry_.kind_of(typeid(T)));
+  }
   Element* find_nth(std::string_view kind, int index) const;
   bool exists(std::string_view kind) const { return find(kind) != nullptr; }
   int count(std::string_view kind) const;

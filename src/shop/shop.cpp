@@ -17,7 +17,7 @@ constexpr double kPopupTextRaise = 20;
 constexpr double kAwayX = 388, kAwayY = 588;
 constexpr int kPopupLayer = 60;
 
-bool purchase_made(World& world) { return world.exists("o_table6"); }
+bool purchase_made(World& world) { return world.exists<PurchaseMarker>(); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void ShopItem::on_click(World& world) {
     return;
   }
   if (once_only && clos == 1) return;
-  world.create("o_table6", x, y);
+  world.create<PurchaseMarker>(x, y);
   bought_this_visit = true;
   g.money -= price;
   clos = 1;
@@ -89,12 +89,12 @@ void ShopDescriptionButton::on_create(World&) {
 
 void ShopDescriptionButton::on_click(World& world) {
   if (purchase_made(world)) return;
-  world.create("o_table4");
+  world.create<ShopDescriptionPopup>();
   text1 = 1;
 }
 
 void ShopDescriptionButton::on_step(World& world) {
-  const bool open = world.exists("o_table4");
+  const bool open = world.exists<ShopDescriptionPopup>();
   if (!open) text1 = 0;
   if (moves) {
     x = open ? kAwayX : home_x;

@@ -35,9 +35,9 @@ void shop(World& w) {
   // The extra-life text once more, with no card of its own: kept off the screen, where it
   // cannot be taken for a second "i" of the feather.
   w.create("o_vpoet", -200, -200);
-  w.create("o_table5", 818, 150);
-  w.create("o_shophint", 818, 290);
-  w.create("o_shopfile");  // last: the cards it loads exist by now
+  w.create<ShopBalance>(818, 150);
+  w.create<ShopHint>(818, 290);
+  w.create<ShopFileKeeper>();  // last: the cards it loads exist by now
 }
 
 }  // namespace
