@@ -227,26 +227,35 @@ int child(const std::vector<std::string>& a) {
     return 0;
   }
   if (what == "clicks") {
-    // A screen change every frame, as fast as the loop runs: how many frames took longer than
-    // a 60th of a second (input, the world, drawing and the present), the worst, and how many
-    // kept the last frame up because pictures were still being made.
+    // A screen change every frame, as fast as the loop runs. Each frame is timed from the
+    // last present's return to its own: with vsync a frame on time takes one refresh (16.7
+    // ms), and one that took longer missed it (counted past 25 ms, half a refresh late). The
+    // same count over as many frames with no change shows the window's own misses.
     if (a.size() > 4) write_junk_profile(data, std::atoi(a[4].c_str()));
     GameRun g;
     if (!g.open(data, w, h)) return 1;
-    g.frame();
-    for (int i = 0; i < 10; ++i) g.frame();
+    for (int i = 0; i < 30; ++i) g.frame();
+    const std::vector<std::string> route = g.route();
+    auto t = Clock::now();
+    int still_missed = 0;
+    for (size_t i = 0; i < route.size(); ++i) {
+      g.frame();
+      still_missed += ms_since(t) > 25;
+      t = Clock::now();
+    }
     double worst = 0;
-    int over = 0, held = 0, frames = 0;
-    for (const auto& s : g.route()) {
-      auto t = Clock::now();
+    int missed = 0, held = 0, frames = 0;
+    t = Clock::now();
+    for (const auto& s : route) {
       g.go(s);
       held += !g.frame();
       double ms = ms_since(t);
+      t = Clock::now();
       worst = std::max(worst, ms);
-      over += ms > 16.7;
+      missed += ms > 25;
       ++frames;
     }
-    std::printf("%f %d %d %d\n", worst, over, held, frames);
+    std::printf("%f %d %d %d %d\n", worst, missed, held, frames, still_missed);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(SDL_GetRenderer(SDL_GetWindowFromID(1)), &info) == 0)
       std::fprintf(stderr, "renderer %s%s\n", info.name,
@@ -521,7 +530,9 @@ int main(int argc, char** argv) {
       x11 ? ("a real X11 window on Xvfb " + g_display +
              " at 1920x1080, the game's own renderer choice (accelerated if it can), vsync asked for; one "
              "frame "
-             "a screen, timed from the change to the present's return")
+             "a screen, timed present to present: past 25 ms a frame missed a refresh; the floor column "
+             "there is the "
+             "same window's frames with no change")
                 .c_str()
           : "SDL's dummy driver (no Xvfb here), software renderer, one frame a screen");
   header();
@@ -564,7 +575,8 @@ int main(int argc, char** argv) {
   if (want("window")) {
     const Env env{false, x11};
     std::string renderer;
-    Stat over_cold, over_warm, worst_cold, worst_warm, held_cold, held_warm, frames, over_junk, worst_junk;
+    Stat over_cold, over_warm, worst_cold, worst_warm, held_cold, held_warm, frames, over_junk, worst_junk,
+        still;
     for (int r = 0; r < runs; ++r) {
       Temp d, j;
       Result c = game({"clicks", d.path, "1920", "1080"}, env);
@@ -573,7 +585,8 @@ int main(int argc, char** argv) {
       Result w = game({"clicks", d.path, "1920", "1080"}, env);
       game({"clicks", j.path, "1920", "1080"}, env);  // the cache warm, so only the profile differs
       Result k = game({"clicks", j.path, "1920", "1080", "10000"}, env);
-      if (c.values.size() < 4 || w.values.size() < 4 || k.values.size() < 4) continue;
+      if (c.values.size() < 5 || w.values.size() < 5 || k.values.size() < 5) continue;
+      still.add(w.values[4]);
       worst_cold.add(c.values[0]);
       over_cold.add(c.values[1]);
       held_cold.add(c.values[2]);
@@ -584,15 +597,20 @@ int main(int argc, char** argv) {
       worst_junk.add(k.values[0]);
       over_junk.add(k.values[1]);
     }
-    char what[96];
-    std::snprintf(what, sizeof what, "%g screen changes: frames over 16.7 ms, cold", frames.median());
-    row(what, "", over_cold.text("%.0f"), 0, "0");
-    std::snprintf(what, sizeof what, "%g screen changes: frames over 16.7 ms, warm", frames.median());
-    row(what, "", over_warm.text("%.0f"), 0, "0");
+    char what[120];
+    std::snprintf(what, sizeof what, "%g frames, no change: frames that missed a refresh", frames.median());
+    row(what, still.text("%.0f"), "", 0, "");
+    std::snprintf(what, sizeof what, "%g screen changes: frames that missed a refresh, cold",
+                  frames.median());
+    row(what, still.text("%.0f"), over_cold.text("%.0f"), 0, "0");
+    std::snprintf(what, sizeof what, "%g screen changes: frames that missed a refresh, warm",
+                  frames.median());
+    row(what, still.text("%.0f"), over_warm.text("%.0f"), 0, "0");
     row("  worst frame of them, cold / warm (ms)", "", worst_cold.text() + " / " + worst_warm.text(), 0, "");
     row("  frames that kept the last one up, cold / warm", "",
         held_cold.text("%.0f") + " / " + held_warm.text("%.0f"), 0, "");
-    row("profile with 10^4 extra keys: frames over 16.7 ms", "", over_junk.text("%.0f"), 0, "0");
+    row("profile with 10^4 extra keys: frames that missed a refresh", still.text("%.0f"),
+        over_junk.text("%.0f"), 0, "0");
     row("  worst frame of them (ms)", "", worst_junk.text(), 0, "");
     std::printf("|   (the window's renderer: %s)\n", renderer.c_str());
   }
