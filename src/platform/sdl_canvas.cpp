@@ -94,6 +94,9 @@ constexpr double kFullHdPixels = 1920.0 * 1080.0;
 constexpr double kPictureBudgetFullHd = 24.0 * 1024 * 1024;
 constexpr double kTextBudgetFullHd = 4.0 * 1024 * 1024;
 constexpr size_t kMaxTexts = 600;
+// Picture bytes a frame sends to the renderer: a full-screen background goes up over a few
+// frames rather than stalling one.
+constexpr size_t kUploadBytesPerFrame = 2u << 20;
 
 // Priorities of the workers' jobs: the frame on show, the rest of its screen, the screens
 // one click away (their order among them added), two clicks away, everything.
@@ -134,8 +137,10 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::clear_caches() {
   for (auto& [k, t] : pictures_cache_) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : text_cache_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, u] : uploading_) SDL_DestroyTexture(u.t.tex);
   pictures_cache_.clear();
   text_cache_.clear();
+  uploading_.clear();
   texture_bytes_ = text_bytes_ = 0;
 }
 
@@ -290,15 +295,12 @@ void SdlCanvas::prewarm(const std::vector<std::pair<std::string, double>>& scale
   ask_for_everything(*rasterizer_, pictures_, scale_, scaled);
 }
 
-void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead) {
-  if (pictures_cache_.count(key)) return;
-  Texture t;
-  if (ahead)
-    ++counts_.ahead;
-  else if (px && px->from_disk)
-    ++counts_.from_disk;
-  else if (px)
-    ++counts_.rasterized;
+bool SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead, bool whole) {
+  if (pictures_cache_.count(key)) return true;
+  if (uploading_.count(key)) return advance_upload(key, whole);
+  Uploading u;
+  u.ahead = ahead;
+  Texture& t = u.t;
   if (px && px->data) {
     t.opaque = px->opaque;
     Uint32 format = px->opaque ? opaque_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
@@ -306,10 +308,6 @@ void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool 
     // opaque texture when it is first drawn, which costs a background several milliseconds
     // in the frame that shows it, and copies no faster afterwards.
     t.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, px->w, px->h);
-    if (t.tex && SDL_UpdateTexture(t.tex, nullptr, px->data.get(), px->w * 4) != 0) {
-      SDL_DestroyTexture(t.tex);
-      t.tex = nullptr;
-    }
     if (t.tex) {
       // An opaque picture is copied, not blended: a full-screen background costs a copy.
       t.blend = t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -317,17 +315,60 @@ void SdlCanvas::upload(const std::string& key, std::unique_ptr<Pixels> px, bool 
       t.w = px->w;
       t.h = px->h;
       t.bytes = px->bytes();
-      if (!ahead) ++counts_.uploads;
     }
   }
+  u.px = std::move(px);
+  uploading_.emplace(key, std::move(u));
+  return advance_upload(key, whole);
+}
+
+bool SdlCanvas::advance_upload(const std::string& key, bool whole) {
+  auto it = uploading_.find(key);
+  if (it == uploading_.end()) return pictures_cache_.count(key) > 0;
+  Uploading& u = it->second;
+  Texture& t = u.t;
+  if (t.tex) {
+    const size_t row = size_t(t.w) * 4;
+    const size_t left =
+        frame_upload_bytes_ < kUploadBytesPerFrame ? kUploadBytesPerFrame - frame_upload_bytes_ : 0;
+    // A band of whole rows within what the frame has left; the first band of a frame always
+    // goes, so that every upload ends.
+    const int remaining = t.h - u.rows_done;
+    size_t budget_rows = left / row;
+    if (frame_upload_bytes_ == 0) budget_rows = std::max<size_t>(1, kUploadBytesPerFrame / row);
+    const int rows = whole ? remaining : int(std::min<size_t>(size_t(remaining), budget_rows));
+    if (rows <= 0) return false;
+    SDL_Rect band{0, u.rows_done, t.w, rows};
+    if (SDL_UpdateTexture(t.tex, &band, u.px->data.get() + size_t(u.rows_done) * size_t(t.w), t.w * 4) != 0) {
+      SDL_DestroyTexture(t.tex);
+      t = Texture{};
+    } else {
+      u.rows_done += rows;
+      frame_upload_bytes_ += size_t(rows) * row;
+      if (u.rows_done < t.h) return false;
+    }
+  }
+  if (u.ahead)
+    ++counts_.ahead;
+  else if (u.px && u.px->from_disk)
+    ++counts_.from_disk;
+  else if (u.px)
+    ++counts_.rasterized;
+  if (t.tex && !u.ahead) ++counts_.uploads;
   t.last_frame = frame_;
   texture_bytes_ += t.bytes;
   pictures_cache_.emplace(key, t);
+  uploading_.erase(it);
+  return true;
 }
 
 SdlCanvas::Texture* SdlCanvas::picture_texture(const PictureJob& job) {
   auto it = pictures_cache_.find(job.key);
   if (it != pictures_cache_.end()) return &it->second;
+  if (uploading_.count(job.key)) {
+    advance_upload(job.key, true);  // drawn now: the rest goes up at once
+    return &pictures_cache_.find(job.key)->second;
+  }
   // Needed now: made here, or waited for if a worker is making it; never made twice.
   rasterizer_->request(job, kNowPriority, true);
   std::unique_ptr<Pixels> px;
@@ -340,6 +381,8 @@ SdlCanvas::Texture* SdlCanvas::picture_texture(const PictureJob& job) {
 }
 
 bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
+  frame_upload_bytes_ = 0;  // a frame's budget, shared with what collect_prewarmed() takes in after it
+  prepared_ = true;
   std::vector<std::string> missing;
   for (const auto& c : frame.commands()) {
     if (c.kind != DrawCommand::Picture || c.alpha <= 0) continue;
@@ -354,8 +397,8 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
       it->second.seen_screen = screen_serial_;
       continue;
     }
-    rasterizer_->request(job, kNowPriority, true);
     missing.push_back(job.key);
+    if (!uploading_.count(job.key)) rasterizer_->request(job, kNowPriority, true);
   }
   // The texts are made while the workers make the pictures.
   bool ready = make_texts(frame, deadline);
@@ -366,6 +409,10 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
       ready = false;  // the next frame takes it in
       break;
     }
+    if (uploading_.count(key)) {
+      ready = advance_upload(key, forever) && ready;
+      continue;
+    }
     std::unique_ptr<Pixels> px;
     if (!rasterizer_->take(key, px)) {
       if (!rasterizer_->wait(key, deadline, forever) || !rasterizer_->take(key, px)) {
@@ -373,18 +420,27 @@ bool SdlCanvas::prepare(const DrawList& frame, Clock::time_point deadline) {
         continue;
       }
     }
-    upload(key, std::move(px));
+    ready = upload(key, std::move(px), false, forever) && ready;
   }
   return ready;
 }
 
 void SdlCanvas::collect_prewarmed(size_t max_bytes, Clock::time_point deadline) {
+  if (!prepared_) frame_upload_bytes_ = 0;  // called on its own: a frame's budget of its own
+  prepared_ = false;
   make_counters(deadline);
-  for (size_t bytes = 0; bytes < max_bytes && Clock::now() < deadline;) {
+  // Textures going up band by band go on first, then the pictures made ahead are taken in,
+  // all within the frame's upload budget.
+  std::vector<std::string> going;
+  for (const auto& [key, u] : uploading_) going.push_back(key);
+  for (const auto& key : going)
+    if (frame_upload_bytes_ < kUploadBytesPerFrame && Clock::now() < deadline) advance_upload(key, false);
+  for (size_t bytes = 0;
+       bytes < max_bytes && frame_upload_bytes_ < kUploadBytesPerFrame && Clock::now() < deadline;) {
     auto one = rasterizer_->take_finished(0);
     if (one.empty()) break;
     bytes += one[0].second ? one[0].second->bytes() : 0;
-    upload(one[0].first, std::move(one[0].second), true);
+    upload(one[0].first, std::move(one[0].second), true, false);
   }
   evict_pictures();
   trim_text_cache();

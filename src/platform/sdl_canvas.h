@@ -178,7 +178,16 @@ class SdlCanvas : public Canvas {
     long long seen_screen = -1;
   };
   Texture* picture_texture(const PictureJob& job);
-  void upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead = false);
+  // Makes the texture of `key`. A big picture goes up a band of rows at a time, within what
+  // is left of the frame's upload budget (`whole`: all of it now); true once it is whole.
+  bool upload(const std::string& key, std::unique_ptr<Pixels> px, bool ahead = false, bool whole = true);
+  struct Uploading {
+    std::unique_ptr<Pixels> px;
+    Texture t;
+    int rows_done = 0;
+    bool ahead = false;
+  };
+  bool advance_upload(const std::string& key, bool whole);
   void evict_pictures();
   void plan_ahead();
   Texture* text_texture(std::string_view font, int px, std::string_view line, Color color);
@@ -205,6 +214,9 @@ class SdlCanvas : public Canvas {
   PictureRasterizer* rasterizer_;
   std::unordered_map<std::string, Texture> pictures_cache_;
   std::unordered_map<std::string, Texture> text_cache_;
+  std::unordered_map<std::string, Uploading> uploading_;  // textures going up band by band
+  size_t frame_upload_bytes_ = 0;                         // picture bytes uploaded in this frame
+  bool prepared_ = false;                                 // prepare() ran since the last collect_prewarmed()
   std::map<std::string, std::pair<std::string, int>> counters_;  // key prefix -> font, size: numbers to make
   size_t texture_bytes_ = 0, texture_budget_ = 0, text_bytes_ = 0, text_budget_ = 0;
   bool budget_fixed_ = false;

@@ -10,6 +10,7 @@
 
 #include "common/style.h"
 #include "platform/sdl_canvas.h"
+#include "runtime/draw_list.h"
 #include "support.h"
 
 namespace {
@@ -92,6 +93,26 @@ TEST_F(Canvas, BackgroundRasterizationFillsTheDiskCache) {
   EXPECT_EQ(c.rasterized, 0) << "every picture was ready before it was drawn";
   EXPECT_EQ(c.from_disk, frames);
   EXPECT_EQ(rasterizer.rasterized(), frames) << "each rasterized once, ahead";
+}
+
+// A full-screen background goes up in bands across frames, none sending more than its
+// budget, and the frame is ready after a few; drawn at once (as under a dialog), it goes up
+// whole.
+TEST_F(Canvas, BigUploadsAreSpreadAcrossFrames) {
+  lq::DrawList frame(*metrics_);
+  frame.picture("s_bg_menu", 0, 0, 0, 1, 1, 1);
+  const auto soon = [] { return lq::SdlCanvas::Clock::now() + std::chrono::seconds(5); };
+  int frames = 1;
+  while (!canvas_->prepare(frame, soon()) && frames < 50) ++frames;
+  EXPECT_GE(frames, 4) << "8 MB of pixels, 2 MiB a frame";
+  EXPECT_LE(frames, 6);
+  EXPECT_EQ(canvas_->take_counts().uploads, 1);
+  canvas_->set_output(1280, 720);  // new pixels; and now drawn before it was prepared
+  canvas_->begin_frame();
+  frame.replay(*canvas_);
+  canvas_->end_frame();
+  EXPECT_EQ(canvas_->take_counts().uploads, 1);
+  EXPECT_TRUE(canvas_->prepare(frame, soon())) << "whole already";
 }
 
 // A frame whose clock ticks, in either colour, renders no glyph and uploads no texture: the
