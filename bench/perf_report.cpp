@@ -227,26 +227,18 @@ int child(const std::vector<std::string>& a) {
     return 0;
   }
   if (what == "clicks") {
-    // A screen change every frame, as fast as the loop runs. Each frame is timed from the
-    // last present's return to its own: with vsync a frame on time takes one refresh (16.7
-    // ms), and one that took longer missed it (counted past 25 ms, half a refresh late). The
-    // same count over as many frames with no change shows the window's own misses.
+    // A screen change every third frame. Each frame is timed from the last present's return
+    // to its own: with vsync a frame on time takes one refresh (16.7 ms), and one that took
+    // longer missed it (counted past 25 ms, half a refresh late). The two frames after each
+    // change, the same screen with nothing new, show what the window itself costs there.
     if (a.size() > 4) write_junk_profile(data, std::atoi(a[4].c_str()));
     GameRun g;
     if (!g.open(data, w, h)) return 1;
     for (int i = 0; i < 30; ++i) g.frame();
-    const std::vector<std::string> route = g.route();
-    auto t = Clock::now();
-    int still_missed = 0;
-    for (size_t i = 0; i < route.size(); ++i) {
-      g.frame();
-      still_missed += ms_since(t) > 25;
-      t = Clock::now();
-    }
     double worst = 0;
-    int missed = 0, held = 0, frames = 0;
-    t = Clock::now();
-    for (const auto& s : route) {
+    int missed = 0, held = 0, frames = 0, still_missed = 0;
+    auto t = Clock::now();
+    for (const auto& s : g.route()) {
       g.go(s);
       held += !g.frame();
       double ms = ms_since(t);
@@ -254,6 +246,12 @@ int child(const std::vector<std::string>& a) {
       worst = std::max(worst, ms);
       missed += ms > 25;
       ++frames;
+      for (int i = 0; i < 2; ++i) {
+        g.frame();
+        still_missed += ms_since(t) > 25;
+        t = Clock::now();
+      }
+      if (std::getenv("LITQUIZ_PERF_FRAMES")) std::fprintf(stderr, "%s %.1f ms\n", s.c_str(), ms);
     }
     std::printf("%f %d %d %d %d\n", worst, missed, held, frames, still_missed);
     SDL_RendererInfo info{};
@@ -598,7 +596,8 @@ int main(int argc, char** argv) {
       over_junk.add(k.values[1]);
     }
     char what[120];
-    std::snprintf(what, sizeof what, "%g frames, no change: frames that missed a refresh", frames.median());
+    std::snprintf(what, sizeof what, "%g frames, no change: frames that missed a refresh",
+                  2 * frames.median());
     row(what, still.text("%.0f"), "", 0, "");
     std::snprintf(what, sizeof what, "%g screen changes: frames that missed a refresh, cold",
                   frames.median());
