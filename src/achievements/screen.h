@@ -21,6 +21,10 @@ struct Badge : Element {
 
 // Opens the description of its achievement on the popup.
 struct AchievementButton : Element {
+  AchievementButton() {
+    focusable = true;
+    focus_rank = 1;
+  }
   int mojno = 0;  // its description is on the popup
   std::string title, description, reward;
   bool moves = false;              // leaves its home while a popup is open

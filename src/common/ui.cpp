@@ -29,6 +29,42 @@ void LabelledButton::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("label", &LabelledButton::label));
 }
 
+void PlateButton::on_step(World& world) {
+  if (label_now) label = label_now(world);
+}
+
+void PlateButton::on_click(World& world) {
+  world.play_sound("tap");
+  if (act) act(world);
+  if (label_now) label = label_now(world);
+}
+
+bool PlateButton::area(const PictureCatalog&, Rect& out) const {
+  out = {x - width / 2, y - height / 2, x + width / 2, y + height / 2};
+  return true;
+}
+
+// Dark leather with a gilt rule, lit from the upper left, like the keys of the letter board.
+void PlateButton::on_draw(World& world, Canvas& canvas) {
+  constexpr Color kLeather{0x4a, 0x35, 0x24};
+  const double l = x - width / 2, t = y - height / 2;
+  canvas.rect(l + 2, t + 3, width, height, colors::kInk, 0.30 * alpha);
+  canvas.rect(l + 2, t, width - 4, height, kLeather, alpha);
+  canvas.rect(l, t + 2, width, height - 4, kLeather, alpha);
+  canvas.rect(l + 3, t + 3, width - 6, height / 2 - 3, colors::kGold, 0.10 * alpha);
+  const double i = 5;
+  canvas.line(l + i, t + i, l + width - i, t + i, 1, colors::kGold);
+  canvas.line(l + i, t + height - i, l + width - i, t + height - i, 1, colors::kGold);
+  canvas.line(l + i, t + i, l + i, t + height - i, 1, colors::kGold);
+  canvas.line(l + width - i, t + i, l + width - i, t + height - i, 1, colors::kGold);
+  const double h = world.metrics().line_height("f_shop");
+  canvas.text("f_shop", x, y - h / 2 - 1, label, Align::Center, colors::kPaper, alpha);
+}
+
+void PlateButton::own_fields(ElementFields& f) const {
+  f.push_back(field<Element>("label", &PlateButton::label));
+}
+
 void TextElement::on_draw(World&, Canvas& canvas) {
   canvas.text(font, x, y, text, centred ? Align::Center : Align::Left, color, alpha);
 }

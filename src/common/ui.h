@@ -1,5 +1,6 @@
 // Small building blocks shared by the screens: pictures with a label, texts, the coin count.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "common/style.h"
@@ -18,6 +19,22 @@ struct LabelledButton : Element {
   Color color = colors::kInk;
   double label_dy = 0;
   void on_draw(World& world, Canvas& canvas) override;
+  void own_fields(ElementFields& f) const override;
+};
+
+// A leather plate of its own size centred on (x, y), with a label: a button that needs no
+// picture of its own. `act` is what a press does; `label_now`, when set, keeps the label
+// saying what the button does now.
+struct PlateButton : Element {
+  PlateButton() { focusable = true; }
+  std::string label;
+  double width = 200, height = 66;
+  std::function<void(World&)> act;
+  std::function<std::string(World&)> label_now;
+  void on_step(World& world) override;
+  void on_click(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+  bool area(const PictureCatalog&, Rect& out) const override;
   void own_fields(ElementFields& f) const override;
 };
 
@@ -41,6 +58,7 @@ struct MoneyDisplay : Element {
 
 // A back arrow that goes to the screen named in `to`.
 struct BackButton : Element {
+  BackButton() { focusable = true; }
   std::string to;
   void on_create(World&) override { picture = "s_back"; }
   void on_click(World& world) override;

@@ -2,7 +2,9 @@
 
 #include "achievements/awards.h"
 #include "achievements/screen.h"
+#include "game/focus.h"
 #include "game/navigation.h"
+#include "game/settings_screen.h"
 #include "game/sound_switch.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
@@ -16,6 +18,8 @@ namespace lq {
 
 void register_game(Registry& registry) {
   register_menu_kinds(registry);
+  register_focus_kinds(registry);
+  register_settings_kinds(registry);
   register_sound_kinds(registry);
   register_quiz_kinds(registry);
   register_hint_kinds(registry);
@@ -25,6 +29,7 @@ void register_game(Registry& registry) {
   register_unlock_file_kinds(registry);
   register_shop_kinds(registry);
   register_menu_screens(registry);
+  register_settings_screens(registry);
   register_level_screens(registry);
   register_quiz_screens(registry);
   register_shop_screens(registry);
@@ -33,6 +38,7 @@ void register_game(Registry& registry) {
 
 void Game::install(World& world) {
   world.install(global);
+  world.install(player);
   world.install(settings);
   world.install(toasts);
   world.install(services);

@@ -3,6 +3,7 @@
 #pragma once
 #include "achievements/awards.h"
 #include "common/global_state.h"
+#include "common/player_settings.h"
 #include "common/settings.h"
 #include "review/learning.h"
 #include "services/services.h"
@@ -17,6 +18,7 @@ void register_game(Registry& registry);
 struct Game {
   GlobalState global;
   Settings settings;
+  PlayerSettings player;
   ToastQueue toasts;
   Services services;
   Learning learning;  // the review deck and the statistics of play

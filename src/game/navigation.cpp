@@ -95,6 +95,11 @@ void ModeDescriptionPopup::on_create(World&) {
 
 void ModeDescriptionPopup::on_click(World& world) { world.remove(this); }
 
+bool ModeDescriptionPopup::on_escape(World& world) {
+  world.remove(this);
+  return true;
+}
+
 void HoverGrow::on_step(World& world) {
   const FrameInput& in = world.input();
   Rect r;
@@ -132,7 +137,10 @@ void add_nav(Registry& r, const char* name, const char* to, const char* picture,
     // The wide menu buttons are dark leather: their labels are in paper colour. Mode cards
     // carry their name in the band under the picture.
     if (std::string_view(picture) == "s_button") b->color = colors::kPaper;
-    if (std::string_view(picture).starts_with("s_mode_")) b->font = "f_card";
+    if (std::string_view(picture).starts_with("s_mode_")) {
+      b->font = "f_card";
+      b->focus_rank = 1;  // a mode choice's main action: its first card, not the way back
+    }
     return b;
   });
 }
@@ -156,6 +164,7 @@ void register_menu_kinds(Registry& r) {
   add_nav<PlayButton>(r, "o_game", "r_choose", "s_button", "Играть");
   add_nav<NavButton>(r, "o_shop", "r_shop", "s_button", "Магазин");
   add_nav<NavButton>(r, "o_steam", "r_dostijenie", "s_button", "Достижения");
+  add_nav<NavButton>(r, "o_settings", "r_settings", "s_button", "Настройки");
   r.define_kind("o_exit", "«Выход»: leaves the game (asks for a rating once, on a phone)", [] {
     auto b = std::make_unique<ExitButton>();
     b->picture = "s_button";

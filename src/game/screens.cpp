@@ -21,11 +21,15 @@ void menu(World& w) {
   text(w, "o_title", 690, 96, "викторина", "f_title", colors::kRed);
   auto* quill = w.create<HoverGrow>(906, 92);
   quill->picture = "s_pero4";
-  // The column stands clear of the advert banner at the bottom of a phone's display.
-  w.create("o_game", 690, 230);
-  w.create("o_shop", 690, 318);
-  w.create("o_steam", 690, 406);
-  w.create("o_exit", 690, 494);
+  // The column stands clear of the advert banner at the bottom of a phone's display: five
+  // buttons between the balance and the banner, drawn a little smaller than the leather
+  // plate's own size, a finger high still.
+  constexpr double kColumnTop = 235, kPitch = 67, kScale = 0.87;
+  const char* column[] = {"o_game", "o_shop", "o_steam", "o_settings", "o_exit"};
+  for (int i = 0; i < 5; ++i) {
+    Element* b = w.create(column[i], 690, kColumnTop + kPitch * i);
+    b->scale_x = b->scale_y = kScale;
+  }
   w.create<SpeakerButton>(954, 500);  // the speaker: sound on or off, inside the border
   // The balance: a still coin and the count beside it.
   w.create<StillPicture>(652, 180)->picture = "s_coin";

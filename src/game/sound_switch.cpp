@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/global_state.h"
+#include "common/player_settings.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "save/profile.h"
@@ -14,7 +15,9 @@ bool is_game_sound(std::string_view name) {
 }
 
 void SwitchedAudio::play(std::string_view name) {
-  if (out_ && state_.sound != 0) out_->play(name);
+  if (!out_ || state_.sound == 0) return;
+  if (player_.volume != volume_) out_->set_volume(volume_ = player_.volume);
+  out_->play(name);
 }
 
 namespace {

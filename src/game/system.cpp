@@ -33,10 +33,8 @@ const char* back_key_target(const std::string& screen) {
     const char* to;
   };
   static const Row table[] = {
-      {"r_choose", "r_menu"},
-      {"r_choose2", "r_choose"},
-      {"r_shop", "r_menu"},
-      {"r_dostijenie", "r_menu"},
+      {"r_choose", "r_menu"},     {"r_choose2", "r_choose"}, {"r_shop", "r_menu"},
+      {"r_dostijenie", "r_menu"}, {"r_settings", "r_menu"},
   };
   for (const auto& row : table)
     if (screen == row.from) return row.to;
@@ -111,6 +109,8 @@ void StartupElement::on_create(World& world) {
 
 void start_game(World& world) {
   world.create<SystemElement>();
+  world.create("o_focus");
+  world.create("o_prefs");
   load_profile(world);
   load_learning(world);
   create_level_buttons(world);

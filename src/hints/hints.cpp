@@ -129,6 +129,12 @@ void RevealNote::on_step(World& world) {
   world.remove_all<RevealCloseButton>();
 }
 
+bool RevealNote::on_escape(World& world) {
+  world.remove_all("o_paper");
+  world.remove_all("o_dalee2");
+  return true;
+}
+
 void RevealNote::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("answer", &RevealNote::answer));
   f.push_back(field<Element>("question", &RevealNote::question));

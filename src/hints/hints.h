@@ -13,6 +13,7 @@ class Registry;
 // faded. Used up is another look: the grey plate with a stroke across, its frame 1. A hint
 // drawn from a stock shows how many are left on a small seal at its top right corner.
 struct HintButton : Element {
+  HintButton() { focusable = true; }
   int rest = 0;
   int count = -1;  // the number on its seal; -1: no stock, no seal
   void on_step(World& world) override;
@@ -58,9 +59,14 @@ struct RevealNote : Element {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void own_fields(ElementFields& f) const override;
+  bool on_escape(World& world) override;
 };
 
 struct RevealCloseButton : Element {
+  RevealCloseButton() {
+    focusable = true;
+    focus_rank = 25;
+  }
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

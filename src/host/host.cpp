@@ -79,7 +79,7 @@ std::string GameAssets::font_dir() const { return (fs::path(dir_) / "fonts").str
 
 Session::Session(const GameAssets& assets, const std::string& data_dir, const SessionPlatform& platform,
                  Settings settings, unsigned seed)
-    : audio_(platform.audio, game_.global),
+    : audio_(platform.audio, game_.global, game_.player),
       world_(assets.registry(), assets.pictures(), IniStorage(data_dir),
              Platform{platform.dialogs, platform.display, platform.metrics, &audio_}, seed) {
   game_.settings = std::move(settings);

@@ -19,7 +19,9 @@
 #include <stdexcept>
 
 #include "common/global_state.h"
+#include "common/player_settings.h"
 #include "common/settings.h"
+#include "game/focus.h"
 #include "game/sound_switch.h"
 #include "quiz/learning.h"
 #include "review/questions.h"
@@ -126,10 +128,20 @@ int parse_index(const std::string& s) {
 
 int key_by_name(const std::string& name) {
   static const std::pair<const char*, int> names[] = {
-      {"space", keys::kSpace},   {"enter", keys::kEnter},   {"backspace", keys::kBackspace},
-      {"delete", keys::kDelete}, {"left", keys::kLeft},     {"right", keys::kRight},
-      {"up", keys::kUp},         {"down", keys::kDown},     {"home", keys::kHome},
-      {"end", keys::kEnd},       {"escape", keys::kEscape},
+      {"space", keys::kSpace},
+      {"enter", keys::kEnter},
+      {"backspace", keys::kBackspace},
+      {"delete", keys::kDelete},
+      {"left", keys::kLeft},
+      {"right", keys::kRight},
+      {"up", keys::kUp},
+      {"down", keys::kDown},
+      {"home", keys::kHome},
+      {"end", keys::kEnd},
+      {"escape", keys::kEscape},
+      {"tab", keys::kTab},
+      {"shift-tab", keys::kBackTab},
+      {"f11", keys::kF11},
   };
   for (const auto& [n, code] : names)
     if (name == n) return code;
@@ -139,6 +151,17 @@ int key_by_name(const std::string& name) {
     return c;
   }
   throw ScriptError("unknown key: " + name);
+}
+
+int pad_button_by_name(const std::string& name) {
+  static const std::pair<const char*, int> names[] = {
+      {"a", pad::kA},         {"b", pad::kB},         {"x", pad::kX},   {"y", pad::kY},
+      {"start", pad::kStart}, {"back", pad::kBack},   {"up", pad::kUp}, {"down", pad::kDown},
+      {"left", pad::kLeft},   {"right", pad::kRight},
+  };
+  for (const auto& [n, code] : names)
+    if (name == n) return code;
+  throw ScriptError("unknown pad button: " + name);
 }
 
 class ScriptDialogs : public Dialogs {
@@ -167,7 +190,10 @@ class ScriptDisplay : public Display {
  public:
   int width = 1280, height = 720;
   int android = 0;  // the game believes it runs on a phone (`set display.android 1`)
+  int full = 0;     // the window over the whole display
   bool is_android() const override { return android != 0; }
+  bool fullscreen() const override { return full != 0; }
+  void set_fullscreen(bool on) override { full = on ? 1 : 0; }
   int device_width() const override { return width; }
   int device_height() const override { return height; }
 };
@@ -270,6 +296,7 @@ class Runner {
     pending_presses_.clear();
     later_presses_.clear();
     pending_keys_.clear();
+    pending_pad_.clear();
     held_.clear();
   }
 
@@ -291,6 +318,8 @@ class Runner {
       }
     in.pressed = std::move(pending_keys_);
     pending_keys_.clear();
+    in.pad_pressed = std::move(pending_pad_);
+    pending_pad_.clear();
     in.held = held_;
     for (int k : in.pressed) in.held.insert(k);
     world().run_frame(in);
@@ -323,13 +352,18 @@ class Runner {
       return resolve_in(global(world()), GlobalState::fields(), path, name, value, setter);
     if (owner == "settings")
       return resolve_in(settings(world()), Settings::fields(), path, name, value, setter);
+    if (owner == "player")
+      return resolve_in(player_settings(world()), PlayerSettings::fields(), path, name, value, setter);
     if (owner == "display") {
-      if (name != "android") throw ScriptError("unknown field: " + path);
-      value = double(display_.android);
+      int ScriptDisplay::*f = name == "android"      ? &ScriptDisplay::android
+                              : name == "fullscreen" ? &ScriptDisplay::full
+                                                     : nullptr;
+      if (!f) throw ScriptError("unknown field: " + path);
+      value = double(display_.*f);
       if (setter)
-        *setter = [this](const Value& v) {
+        *setter = [this, f](const Value& v) {
           if (!is_number(v)) return false;
-          display_.android = as_number(v) != 0 ? 1 : 0;
+          display_.*f = as_number(v) != 0 ? 1 : 0;
           return true;
         };
       return true;
@@ -539,6 +573,13 @@ class Runner {
       }
       return true;
     }
+    if (cmd == "pad") {
+      need(t, 2);
+      int button = pad_button_by_name(t[1].text);
+      world();
+      pending_pad_.insert(button);
+      return true;
+    }
     if (cmd == "type") {
       need(t, 2);
       world().typed_text += t[1].text;
@@ -701,6 +742,25 @@ class Runner {
       got = asked.empty() ? "no sound" : "sounds " + join(asked);
       return (what == "sound") == found;
     }
+    if (what == "focus" || what == "no-focus") {
+      if (what == "no-focus") need(t, 2);
+      if (what == "focus" && t.size() != 3 && t.size() != 4) throw ScriptError("wrong number of words");
+      auto* ring = world().find<FocusRing>("o_focus");
+      Element* on = ring ? ring->target(world()) : nullptr;
+      got = on ? on->kind : "no focus";
+      if (on) {
+        int index = 0;
+        for (Element* e : world().all(on->kind)) {
+          if (e == on) break;
+          ++index;
+        }
+        if (index > 0) got += " " + std::to_string(index);
+      }
+      if (what == "no-focus") return on == nullptr;
+      int index = t.size() == 4 ? std::atoi(t[3].text.c_str()) : 0;
+      Element* wanted = element_of(t[2].text, index);
+      return on && on == wanted;
+    }
     if (what == "no-dialog") {
       need(t, 2);
       got = dialogs_.shown.empty() ? "none" : "\"" + dialogs_.shown.front() + "\"";
@@ -746,6 +806,7 @@ class Runner {
   static constexpr int kDoubleClickFrames = 10;
   std::vector<std::pair<int, Press>> later_presses_;  // frames to wait, then the press
   std::set<int> pending_keys_;
+  std::set<int> pending_pad_;
   std::set<int> held_;
   bool away_ = false;  // sent to the background: no frames run until it comes back
   DrawList last_draw_{metrics_};

@@ -54,6 +54,7 @@ void LevelButton::on_step(World& world) {
     picture = open_look;
   if (level < kLevels && !next_) next_ = world.find<LevelButton>(level_button_kind(mode, level + 1));
   done = flag == 1 && next_ && next_->flag == 1 ? 1 : 0;
+  focus_rank = done ? 1 : 3;  // the ring goes first to the open level still to play
 }
 
 // The marker comes with its grid's layout and goes with it: looked for once a screen.

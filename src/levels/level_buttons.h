@@ -13,6 +13,9 @@ void grid_position(int level, double& x, double& y);
 
 // A level button of levels 2..18, created once a run and kept across screens.
 struct LevelButton : Element {
+  LevelButton() { focusable = true; }
+  // Open tiles only; the next one to play comes first.
+  bool takes_focus(const World&) const override { return visible && flag == 1; }
   Mode mode = Mode::Poem;
   int level = 2;
   int flag = 0;  // 1 unlocked, 0 locked; anything else keeps it shut and its look as it was
@@ -35,6 +38,11 @@ struct LevelButton : Element {
 
 // Level 1 of a grid: always open.
 struct LevelOneButton : Element {
+  LevelOneButton() {
+    focusable = true;
+    focus_rank = 2;
+  }
+  bool takes_focus(const World&) const override { return visible != 0; }
   Mode mode = Mode::Poem;
   int done = 0;  // level 2 is open
   void on_create(World&) override { picture = "s_1"; }

@@ -113,7 +113,7 @@ void MixerAudio::mix(void* self, Uint8* stream, int len) {
   for (Channel& c : a->channels_) {
     if (!c.sound || c.at >= c.sound->size()) continue;
     const size_t n = std::min(size_t(len), c.sound->size() - c.at);
-    SDL_MixAudioFormat(stream, c.sound->data() + c.at, a->spec_.format, Uint32(n), SDL_MIX_MAXVOLUME);
+    SDL_MixAudioFormat(stream, c.sound->data() + c.at, a->spec_.format, Uint32(n), a->volume_.load());
     c.at += n;
   }
 }
@@ -134,5 +134,7 @@ void MixerAudio::play(std::string_view name) {
   *use = Channel{&it->second, 0, ++plays_};
   SDL_UnlockAudioDevice(device_);
 }
+
+void MixerAudio::set_volume(int percent) { volume_ = SDL_MIX_MAXVOLUME * std::clamp(percent, 0, 100) / 100; }
 
 }  // namespace lq

@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class MixerAudio : public Audio {
 
   // Starts the sound at once; when every channel is busy the oldest gives way.
   void play(std::string_view name) override;
+  // How loud, 0 to 100: the level every channel is mixed at.
+  void set_volume(int percent) override;
   bool opened() const { return device_ != 0; }
   int loaded() const { return int(sounds_.size()); }
   // The device's format, rate and channels (zeros while it is not open).
@@ -50,6 +53,7 @@ class MixerAudio : public Audio {
   std::map<std::string, std::vector<Uint8>, std::less<>> sounds_;  // in the device's format
   Channel channels_[kChannels];
   unsigned long long plays_ = 0;
+  std::atomic<int> volume_{SDL_MIX_MAXVOLUME};  // read on SDL's audio thread
 };
 
 }  // namespace lq

@@ -15,6 +15,33 @@
 
 namespace lq {
 
+int pad_button(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return pad::kA;
+    case SDL_CONTROLLER_BUTTON_B:
+      return pad::kB;
+    case SDL_CONTROLLER_BUTTON_X:
+      return pad::kX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return pad::kY;
+    case SDL_CONTROLLER_BUTTON_START:
+      return pad::kStart;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return pad::kBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return pad::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return pad::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return pad::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return pad::kRight;
+    default:
+      return 0;
+  }
+}
+
 int key_code(SDL_Keycode k) {
   switch (k) {
     case SDLK_BACKSPACE:
@@ -41,6 +68,8 @@ int key_code(SDL_Keycode k) {
       return keys::kDown;
     case SDLK_DELETE:
       return keys::kDelete;
+    case SDLK_TAB:
+      return (SDL_GetModState() & KMOD_SHIFT) ? keys::kBackTab : keys::kTab;
     default:
       if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
       if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
@@ -93,6 +122,12 @@ class WindowDisplay : public Display {
   int device_height() const override { return is_android() ? mode().h : kDesktopDisplayHeight; }
   void resize(int w, int h) override {
     if (!is_android()) SDL_SetWindowSize(window_, w, h);
+  }
+  bool fullscreen() const override {
+    return SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  void set_fullscreen(bool on) override {
+    if (!is_android()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
   // On a phone this raises or lowers the system keyboard: only a text field wants it.
   void set_text_input(bool on) override {
@@ -361,8 +396,8 @@ bool GameWindow::poll_events() {
         break;
       }
       case SDL_KEYDOWN: {
-        if (is_fullscreen_key(ev.key.keysym)) {  // the window's, not the game's
-          if (!ev.key.repeat) toggle_fullscreen();
+        if (is_fullscreen_key(ev.key.keysym)) {  // the game's settings switch it, and keep it
+          if (!ev.key.repeat) input_.pressed.insert(keys::kF11);
           break;
         }
         int code = key_code(ev.key.keysym.sym);
@@ -373,6 +408,14 @@ bool GameWindow::poll_events() {
       }
       case SDL_KEYUP:
         input_.held.erase(key_code(ev.key.keysym.sym));
+        if (ev.key.keysym.sym == SDLK_TAB) input_.held.erase(keys::kBackTab);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        // Every pad plugged in plays; SDL closes them when it quits.
+        SDL_GameControllerOpen(ev.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (int b = pad_button(ev.cbutton.button)) input_.pad_pressed.insert(b);
         break;
       case SDL_TEXTINPUT:
         w.typed_text += ev.text.text;
@@ -403,6 +446,7 @@ void GameWindow::run_frame() {
   world().run_frame(input_);
   input_.presses.clear();
   input_.pressed.clear();
+  input_.pad_pressed.clear();
 }
 
 bool GameWindow::present() {
@@ -531,6 +575,8 @@ int run_window(const Options& options, const std::string& asset_dir,
     std::fprintf(stderr, "litquiz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // Pads are welcome, not needed: a machine without the subsystem plays by keys and pointer.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   TTF_Init();
   std::string error;
   std::string assets = asset_dir.empty() ? locate_assets(error) : asset_dir;

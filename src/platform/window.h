@@ -16,6 +16,8 @@ namespace lq {
 
 // The game's key code for an SDL key, 0 for keys the game does not use.
 int key_code(SDL_Keycode key);
+// The game's pad button (pad::) for an SDL game-controller button, 0 for the others.
+int pad_button(Uint8 button);
 
 // What the game takes for the display on the desktop: its picture, at the window's opening size.
 constexpr int kDesktopDisplayWidth = 1280, kDesktopDisplayHeight = 720;

@@ -33,6 +33,9 @@ void register_quiz_kinds(Registry& registry) {
                                "the time-out note: the question that ran out, its answer and source");
   registry.define<LevelCompletePanel>("o_table3", "the level-complete panel; a tap credits the coins");
   registry.define<GameOverPanel>("o_table8", "the game-over panel; a tap starts the level again");
+  registry.define<PanelButton>("o_again", "«Ещё раз» beside the game-over panel: the level afresh");
+  registry.define<PanelButton>("o_further", "«Дальше» on the level-complete panel: coins in, the next level");
+  registry.define<PanelButton>("o_tolevels", "«К уровням» beside a panel that ends the level: to the grid");
   registry.define<GameOverReset>("o_gameover", "resets the controller's game-over state when created");
   registry.define<QuestionProgress>("o_progress", "«Вопрос K из N»");
   register_typed_kinds(registry);

@@ -218,6 +218,7 @@ void LevelCompletePanel::on_create(World& world) {
   y = kCentreY;
   layer = 50;
   modal = Modal::Screen;  // the level is over: nothing below answers any more
+  add_panel_buttons(world, *this, false);
 }
 
 void LevelCompletePanel::on_step(World& world) {
@@ -251,7 +252,7 @@ void LevelCompletePanel::on_draw(World& world, Canvas& canvas) {
   canvas.text("f_table_text", x - 95, y + 6,
               "- Вы заработали " + std::to_string(sys->money_click) + " монет!", Align::Left, colors::kInk,
               alpha);
-  draw_tap_hint(canvas, x, y + 112);
+  // The tap hint's place holds the next steps' buttons.
 }
 
 void GameOverPanel::on_create(World& world) {
@@ -261,6 +262,7 @@ void GameOverPanel::on_create(World& world) {
   y = kRoomHeight / 4.0;
   layer = 51;
   modal = Modal::Screen;  // the level is lost: like a dialog, it takes every press until it is answered
+  add_panel_buttons(world, *this, true);
 }
 
 void GameOverPanel::on_draw(World&, Canvas& canvas) {
@@ -279,6 +281,73 @@ void GameOverPanel::on_click(World& world) {
   world.remove_all<NextButton>();
   world.goto_screen("r_choose2");
   world.remove(this);
+}
+
+void PanelButton::on_step(World& world) {
+  if (!world.exists(panel)) world.remove(this);
+}
+
+namespace {
+
+// The level's coins into the purse, as the level-complete panel's tap gives them.
+void credit_level(World& world) {
+  if (QuizController* sys = quiz_controller(world)) {
+    global(world).money += sys->money_click;
+    sys->money_click = 0;
+  }
+}
+
+void to_grid(World& world) {
+  if (QuizController* sys = quiz_controller(world)) world.goto_screen(sys->grid_screen());
+}
+
+}  // namespace
+
+void add_panel_buttons(World& world, const Element& panel, bool lost) {
+  Rect r;
+  if (!panel.area(world.pictures(), r)) return;
+  Mode mode;
+  int level = 0;
+  const bool on_level = parse_level_screen(world.screen(), mode, level);
+  const std::string here = world.screen();
+  struct Step {
+    const char* kind;
+    const char* label;
+    std::function<void(World&)> act;
+  };
+  std::vector<Step> steps;
+  if (lost) {
+    steps.push_back({"o_again", "Ещё раз", [here](World& w) { w.goto_screen(here); }});
+    steps.push_back({"o_tolevels", "К уровням", to_grid});
+  } else {
+    if (on_level && level < 18)
+      steps.push_back({"o_further", "Дальше", [mode, level](World& w) {
+                         credit_level(w);
+                         w.goto_screen(level_screen(mode, level + 1));
+                       }});
+    steps.push_back({"o_tolevels", "К уровням", [](World& w) {
+                       credit_level(w);
+                       to_grid(w);
+                     }});
+  }
+  // After a win, in the panel's lower band right of the wreath, where the tap hint would
+  // go; after a loss, under the small panel, clear of the answers' middles.
+  const double width = lost ? 200 : 176, gap = lost ? 40 : 20, height = layout::kReach;
+  const double total = double(steps.size()) * width + double(steps.size() - 1) * gap;
+  const double middle = lost ? r.centre_x() : r.centre_x() + 90;
+  const double y = lost ? r.bottom + 30 : r.bottom - 50;
+  double cx = middle - total / 2 + width / 2;
+  for (const Step& step : steps) {
+    auto* b = world.create<PanelButton>(step.kind, cx, y);
+    b->panel = panel.kind;
+    b->label = step.label;
+    b->width = width;
+    b->height = height;
+    b->act = step.act;
+    b->layer = panel.layer + 1;
+    b->modal = Element::Modal::Area;  // a press on it is its own, not the panel's too
+    cx += width + gap;
+  }
 }
 
 void TimeoutNote::on_create(World& world) {
@@ -304,6 +373,11 @@ void TimeoutNote::on_key(World& world, int key) {
 
 void TimeoutNote::on_step(World& world) {
   if (question_settled(world)) world.remove(this);
+}
+
+bool TimeoutNote::on_escape(World& world) {
+  world.remove(this);
+  return true;
 }
 
 bool TimeoutNote::area(const PictureCatalog&, Rect& out) const {

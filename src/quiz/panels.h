@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/source_line.h"
+#include "common/ui.h"
 #include "runtime/element.h"
 
 namespace lq {
@@ -25,6 +26,10 @@ struct ClockDisplay : Element {
 // Answer button k shows and answers with choice k, by a tap or by the key of its number
 // (the numeric keypad's too). A blanked choice is no choice: it takes neither.
 struct AnswerButton : Element {
+  AnswerButton() {
+    focusable = true;
+    focus_rank = 3;  // a level's main action: the first answer
+  }
   int k = 1;
   // While a verdict shows: 1 this button holds the right name (a tick and a green edge),
   // 2 it is the wrong choice made (a cross and a red edge); 0 otherwise.
@@ -64,6 +69,10 @@ struct WrongVerdict : Verdict {
 // The next button; Enter goes on as a tap would, unless a panel that ends the level is up
 // (Enter is the panel's then).
 struct NextButton : Element {
+  NextButton() {
+    focusable = true;
+    focus_rank = 10;
+  }
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
@@ -75,6 +84,7 @@ struct NextButton : Element {
 // The answers below stay free. A tap on it or Enter takes it away sooner; an answer or a
 // panel that ends the level takes it away at once.
 struct TimeoutNote : Element {
+  bool on_escape(World& world) override;
   std::string name, source;
   CardPlace place;  // x and y are its middle and its bottom edge
   Rect shown;       // where it was last drawn: the part of the room it takes taps from
@@ -100,6 +110,10 @@ void complete_level(World& world, QuizController& sys, int level);
 
 // Level complete: announces the opened level and the coins; a click (or Enter) credits them.
 struct LevelCompletePanel : Element {
+  LevelCompletePanel() {
+    focusable = true;
+    focus_rank = 15;
+  }
   void on_create(World&) override;
   void on_step(World& world) override;
   void on_click(World& world) override;
@@ -109,11 +123,27 @@ struct LevelCompletePanel : Element {
 
 // Game over: a click (or Enter) resets the level's controller and leaves for the mode choice.
 struct GameOverPanel : Element {
+  GameOverPanel() {
+    focusable = true;
+    focus_rank = 15;
+  }
   void on_create(World&) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;
 };
+
+// The next steps beside a panel that ends the level, below it: after a loss "Ещё раз" (the
+// same level afresh) and "К уровням" (its grid); after a win "Дальше" (the next level) and
+// "К уровням", both of which credit the level's coins as the panel's own tap does. They go
+// with their panel.
+struct PanelButton : PlateButton {
+  std::string panel;                  // the kind of the panel it stands under
+  PanelButton() { focus_rank = 16; }  // the ring starts on the next step, not on the panel
+  void on_step(World& world) override;
+};
+// Puts the panel's buttons under it.
+void add_panel_buttons(World& world, const Element& panel, bool lost);
 
 struct GameOverReset : Element {
   void on_create(World& world) override;

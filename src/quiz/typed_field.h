@@ -14,6 +14,11 @@
 namespace lq {
 
 struct TextField : Element {
+  TextField() {
+    focusable = true;
+    focus_rank = 4;  // typing is the main way to answer at a keyboard
+    keeps_keys = true;
+  }
   std::string text;    // what is typed; what is submitted
   int caret = 0;       // characters of `text` before the caret
   int caret_move = 0;  // frames before a held arrow moves the caret again

@@ -26,6 +26,7 @@ struct SpelledWord : Element {
 
 // A key drawn as a small leather plate; its area is its own rectangle, not a picture's.
 struct KeyCap : Element {
+  KeyCap() { focusable = true; }
   double width = 0, height = 0;  // x, y is the key's centre
   int lit = 0;                   // frames left of the pressed look
 

@@ -43,6 +43,11 @@ bool WrongAnswerOverlay::area(const PictureCatalog&, Rect& out) const {
 
 void WrongAnswerOverlay::on_click(World& world) { world.remove(this); }
 
+bool WrongAnswerOverlay::on_escape(World& world) {
+  world.remove(this);
+  return true;
+}
+
 void WrongAnswerOverlay::on_draw(World& world, Canvas& canvas) {
   const Note& note = kNotes[frame >= 0 && frame < 3 ? frame : 0];
   canvas.rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.22 * alpha);

@@ -7,6 +7,11 @@
 namespace lq {
 
 struct WrongAnswerOverlay : Element {
+  WrongAnswerOverlay() {
+    focusable = true;
+    focus_rank = 30;
+  }
+  bool on_escape(World& world) override;
   void on_create(World& world) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -43,6 +43,12 @@ struct Element {
   Modal modal = Modal::None;
   bool wants_text = false;  // a text field: the system's text input is on while one stands
   bool long_lived = false;  // survives a change of screen
+  // The keyboard and pad focus: a thing to press that the ring may stand on; the ring
+  // first goes to the one of the highest rank (a screen's main action). One that keeps
+  // its keys (a text field) takes Enter and the arrows itself while the ring is on it.
+  bool focusable = false;
+  int focus_rank = 0;
+  bool keeps_keys = false;
 
   // One-shot timer, counted in frames; 0 means not set.
   int timer = 0;
@@ -59,6 +65,10 @@ struct Element {
   virtual void on_screen_start(World&) {}  // long-lived elements, once the next screen stands
   virtual void on_game_end(World&) {}
   virtual void on_background(World&) {}  // the system sent the game to the background
+  // Whether the ring may stand on it now (a locked level button takes it not).
+  virtual bool takes_focus(const World&) const { return focusable; }
+  // Escape (or the pad's B) closes the topmost popup: true when this one closed.
+  virtual bool on_escape(World&) { return false; }
 
   // The kind's own fields; the common ones are added by all_fields().
   virtual void own_fields(ElementFields&) const {}

@@ -19,7 +19,15 @@ constexpr int kUp = 38;
 constexpr int kRight = 39;
 constexpr int kDown = 40;
 constexpr int kDelete = 46;
+constexpr int kTab = 9;
+constexpr int kBackTab = 0x109;  // Shift+Tab
+constexpr int kF11 = 0x17a;      // full screen on and off (also Alt+Enter)
 }  // namespace keys
+
+// Game-controller buttons, as SDL's game-controller API names them.
+namespace pad {
+enum Button { kA = 1, kB, kX, kY, kStart, kBack, kUp, kDown, kLeft, kRight };
+}  // namespace pad
 
 struct Point {
   double x = 0, y = 0;
@@ -35,6 +43,7 @@ struct FrameInput {
   std::vector<Press> presses;  // pointer presses and touches, room units
   std::set<int> held;          // keys down now
   std::set<int> pressed;       // keys that went down this frame
+  std::set<int> pad_pressed;   // game-controller buttons that went down this frame (pad::)
   bool has_pointer = false;    // where the pointer is (for hover effects)
   Point pointer;
 };

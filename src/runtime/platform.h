@@ -25,6 +25,9 @@ class Display {
   virtual void resize(int /*width*/, int /*height*/) {}
   // Whether the system's text input (the on-screen keyboard on a phone) is wanted.
   virtual void set_text_input(bool /*on*/) {}
+  // The window over the whole display, or back; a phone's game is always so.
+  virtual bool fullscreen() const { return false; }
+  virtual void set_fullscreen(bool /*on*/) {}
 };
 
 // Short sounds asked for by name. Playing never waits and never fails: a machine with no
@@ -33,6 +36,8 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void play(std::string_view /*name*/) {}
+  // How loud the sounds play, 0 to 100.
+  virtual void set_volume(int /*percent*/) {}
 };
 
 }  // namespace lq

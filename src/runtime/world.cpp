@@ -51,7 +51,11 @@ void World::run_frame(const FrameInput& input) {
     }
   }
 
-  // 2. clicks, then keys
+  // 2. clicks, then keys (the game's filter sees them first)
+  if (input_filter_ && !stopping()) {
+    input_filter_->filter(*this, input_);
+    settle();
+  }
   for (const Press& p : input_.presses) {
     if (screen_changes_ != screen_changes_before || stopping()) break;
     if (p.clicks <= 1)
@@ -247,6 +251,12 @@ void World::apply_screen_change() {
     if (!elements_[i]->removed) elements_[i]->on_screen_start(*this);
   // A layout may itself ask for another screen (the start-up screen does).
   if (has_pending_screen_) apply_screen_change();
+}
+
+bool World::press_reaches(const Element& e) const {
+  Rect r;
+  if (e.removed || !e.area(pictures_, r)) return false;
+  return e.layer >= press_floor({r.centre_x(), r.centre_y()});
 }
 
 int World::press_floor(const Point& p) const {

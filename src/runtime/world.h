@@ -125,6 +125,17 @@ class World {
   // What a Backspace does to the buffer: one character (code point) goes, not one byte.
   void erase_last_typed();
 
+  // Whether a press at the middle of `e` would reach it, past the overlays standing.
+  bool press_reaches(const Element& e) const;
+  // The game may look at a frame's input first, and change it, before it is delivered
+  // (the keyboard focus turns its keys into presses).
+  struct InputFilter {
+    virtual ~InputFilter() = default;
+    virtual void filter(World& world, FrameInput& input) = 0;
+  };
+  void set_input_filter(InputFilter* filter) { input_filter_ = filter; }
+  long long screen_changes() const { return screen_changes_; }
+
   // ---- what the game installs ---------------------------------------------------------
   // The game keeps its own state beside the world: one object per type, owned by the game,
   // installed before the first frame and found by type.
@@ -193,7 +204,8 @@ class World {
   bool has_pending_screen_ = false;
   bool end_requested_ = false;
   long long screen_changes_ = 0;
-  long long run_began_on_ = -1;  // the screen change count when the last run of presses began
+  long long run_began_on_ = -1;
+  InputFilter* input_filter_ = nullptr;  // the screen change count when the last run of presses began
   bool text_input_ = false;
   bool ended_ = false;
   long long frame_count_ = 0;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/global_state.h"
 #include "runtime/world.h"
@@ -34,6 +35,17 @@ void load_profile(World& world) {
     long long v = file.read_number(f.section, f.key, f.absent);
     g.*f.member = v >= f.min && v <= f.max ? int(v) : f.absent;
   });
+}
+
+// Everything the files keep back to what a first start finds, but the sound switch and the
+// rating question still owed to the store: they are no progress.
+void reset_profile(World& world) {
+  GlobalState& g = global(world);
+  for (const StoredField& f : stored_fields()) {
+    const std::string_view key = f.key;
+    if (key == "sound" || key == "google_play") continue;
+    g.*f.member = f.absent;
+  }
 }
 
 // The profile is made afresh from the game's own keys: whatever else a file held (a hand

@@ -7,5 +7,8 @@ class World;
 
 void load_profile(World& world);
 bool save_profile(World& world);
+// Everything the profile keeps back to a first start's values, but the sound switch and the
+// rating question.
+void reset_profile(World& world);
 
 }  // namespace lq

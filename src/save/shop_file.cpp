@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "runtime/world.h"
 
@@ -48,6 +49,21 @@ bool save_shop_file(World& world) {
       file.write_text(kSection, k.name, std::to_string(std::llround(as_number(f->get(*item)))));
   }
   return file.close();
+}
+
+bool clear_shop_file(World& world) {
+  auto file = world.storage().open(kFile);
+  for (const auto& k : kKeys) file.write_text(kSection, k.name, "0");
+  return file.close();
+}
+
+bool shop_file_says_bought(World& world, const char* item) {
+  auto file = world.storage().open(kFile);
+  bool bought = false;
+  for (const auto& k : kKeys)
+    if (std::string_view(k.item) == item) bought = file.read_number(kSection, k.name, 0) == 1;
+  file.close();
+  return bought;
 }
 
 }  // namespace lq

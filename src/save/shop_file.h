@@ -10,5 +10,9 @@ class World;
 void load_shop_file(World& world);
 // Writes the six cards' `clos`; false when the file could not be written.
 bool save_shop_file(World& world);
+// Every card back on sale in the file.
+bool clear_shop_file(World& world);
+// Whether the file says the card of `item` (o_timedel ...) is bought.
+bool shop_file_says_bought(World& world, const char* item);
 
 }  // namespace lq

@@ -23,6 +23,10 @@ bool purchase_made(World& world) { return world.exists<PurchaseMarker>(); }
 
 // ---- the cards ------------------------------------------------------------------------
 
+std::string purchase_question(const std::string& name, int price) {
+  return "Купить «" + name + "» за " + std::to_string(price) + " монет?";
+}
+
 void ShopItem::on_create(World&) {
   clos = 0;
   frame = 0;
@@ -37,6 +41,8 @@ void ShopItem::on_click(World& world) {
     return;
   }
   if (once_only && clos == 1) return;
+  // Asked once, naming the card and its price; no is no purchase.
+  if (!world.dialogs().ask(world, purchase_question(name, price))) return;
   world.create<PurchaseMarker>(x, y);
   bought_this_visit = true;
   g.money -= price;
@@ -140,6 +146,11 @@ void ShopDescriptionPopup::on_create(World&) {
 
 void ShopDescriptionPopup::on_click(World& world) { world.remove(this); }
 
+bool ShopDescriptionPopup::on_escape(World& world) {
+  world.remove(this);
+  return true;
+}
+
 void ShopDescriptionPopup::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   // Popups stand one on another at the same place: the top one carries every open text.
@@ -239,7 +250,10 @@ void register_shop_kinds(Registry& r) {
   add_item(r, "o_smoney2", "s_smoney", "+10 монет", 800, true, [](World& w) { global(w).money_curr += 10; });
   add_item(r, "o_podsk", "s_podsk", "+5 ответов", 800, false, [](World& w) { global(w).otvet_pod += 5; });
 
-  add_description(r, "o_vtime", "Увеличивает время,# отведенное на один вопрос.");
+  // While the timer is off the seconds wait: they count again once it is back on.
+  add_description(r, "o_vtime", "Увеличивает время,# отведенное на один вопрос.",
+                  {.untimed = "Увеличивает время, отведенное#на один вопрос. Сейчас таймер#выключен: секунды "
+                              "добавятся,#когда его включат в настройках."});
   add_description(r, "o_vlive", "Увеличивает количество,# попыток на ошибку на один.");
   add_description(r, "o_vpoet", "Увеличивает количество# попыток на ошибку на один.");
   add_description(r, "o_vnext", "Увеличивает количество# пропускаемых вопросов.", {.moves = true});

@@ -10,8 +10,15 @@ namespace lq {
 
 class Registry;
 
+// What the shop asks before it sells: "Купить «+5 ответов» за 800 монет?".
+std::string purchase_question(const std::string& name, int price);
+
 // A power-up for sale. Its picture has two frames: on sale, and bought.
 struct ShopItem : Element {
+  ShopItem() {
+    focusable = true;
+    focus_rank = 1;  // the shop's main action: the first card
+  }
   int clos = 0;  // bought (kept in shop.ini)
   int price = 0;
   bool once_only = true;  // the reveal pack can be bought again and again
@@ -34,6 +41,7 @@ struct PurchaseMarker : Element {
 // An "i" button that explains a power-up on the popup. Its position is its top-left
 // corner, so that the place it moves to while a popup is open lies wholly below the screen.
 struct ShopDescriptionButton : Element {
+  ShopDescriptionButton() { focusable = true; }
   int text1 = 0;  // its explanation is on the popup
   std::string text;
   std::string untimed;  // said instead while the timer is off, when it says something else then
@@ -54,6 +62,11 @@ struct ShopDescriptionButton : Element {
 // The description popup: at the centre of the screen; the open explanations are written
 // on it. A tap closes it and reaches nothing below.
 struct ShopDescriptionPopup : Element {
+  ShopDescriptionPopup() {
+    focusable = true;
+    focus_rank = 30;
+  }
+  bool on_escape(World& world) override;
   void on_create(World&) override;
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -114,15 +114,17 @@ TEST_F(WindowDevice, F11AndAltEnterToggleFullScreen) {
   } cases[] = {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT}};
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
+    // The key reaches the game as F11, whose settings switch full screen (and keep it).
     push_key(c.key, c.mod);
     window_.poll_events();
-    EXPECT_TRUE(full(w));
     EXPECT_EQ(window_.pending_input().pressed.count(lq::keys::kEnter), 0u);
+    EXPECT_EQ(window_.pending_input().pressed.count(lq::keys::kF11), 1u);
     window_.run_frame();
+    EXPECT_TRUE(full(w));
     push_key(c.key, c.mod);
     window_.poll_events();
-    EXPECT_FALSE(full(w));
     window_.run_frame();
+    EXPECT_FALSE(full(w));
   }
   push_key(SDLK_RETURN, KMOD_NONE);
   window_.poll_events();

@@ -168,7 +168,8 @@ class Player {
       bool listed = delta == credit || is_award(delta) || is_award(delta - credit);
       if (!listed)
         fail(f, "coins rose by " + std::to_string(delta) + " (level coins " + std::to_string(credit) + ")");
-    } else if (delta < 0 && w.screen() != "r_shop" && screen_before != "r_shop") {
+    } else if (delta < 0 && w.screen() != "r_shop" && screen_before != "r_shop" &&
+               !(w.screen() == "r_settings" && g.money == 0)) {  // all progress reset
       fail(f, "coins fell by " + std::to_string(-delta) + " outside the shop");
     }
     if (w.count("o_system") != 1) fail(f, std::to_string(w.count("o_system")) + " system elements");

@@ -161,7 +161,7 @@ TEST_F(Screens, BackKeyFollowsTheScreensOwnBackArrow) {
       ++moves;
     }
   }
-  EXPECT_EQ(moves, 4) << "the mode choices, the shop and the achievements go back";
+  EXPECT_EQ(moves, 5) << "the mode choices, the shop, the achievements and the settings go back";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void buy_extra_life_in_shop(lq::test::GameFixture& g) {
   ASSERT_NE(card, nullptr);
   lq::FrameInput in;
   in.presses.push_back({card->x, card->y});
+  g.dialogs.answers.push_back(true);  // yes to "Купить «Лишнее перо» за 300 монет?"
   g.frame(in);
   ASSERT_EQ(lq::global(g.world()).pero, 1);
 }
