@@ -53,7 +53,7 @@ void award_achievement(World& world, std::string_view flag) {
   int* f = a ? global(world).stored(a->flag) : nullptr;
   if (!f || *f == 1) return;
   *f = 1;
-  global(world).money += a->coins;
+  global(world).add(&GlobalState::money, a->coins);
   world.context<ToastQueue>().waiting.push_back({a->picture, a->coins});
   show_waiting_toast(world);
 }

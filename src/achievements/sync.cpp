@@ -41,7 +41,7 @@ void sync_achievements(World& world) {
 void check_three_purchases(World& world) {
   GlobalState& g = global(world);
   const AwardInfo* a = award_info("mon");
-  if (g.shop != a->threshold || g.dost_true != 1) return;
+  if (g.shop < a->threshold || g.dost_true != 1) return;
   award_achievement(world, a->flag);
   g.dost_true = 0;
 }

@@ -1,5 +1,7 @@
 #include "common/global_state.h"
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
 
 namespace lq {
@@ -9,31 +11,36 @@ namespace {
 using G = GlobalState;
 constexpr const char* kProfile = "global.ini";
 constexpr const char* kSection = "GLOBAL";
-// A flag is 0 or 1; a count is never negative; a question has at least one second.
-constexpr long long kCountMax = 2000000000LL;
+// A flag is 0 or 1; a count is never negative; a question has at least one second. Coins
+// and answers may grow for years (two thousand million is far past any play); the things
+// bought or pressed a few at a time stop at a million; a question at an hour.
+constexpr long long kCountMax = kCoinsMax;
+constexpr long long kStockMax = 1000000LL;
+constexpr long long kSecondsMax = 3600LL;
 
 constexpr StoredField flag(const char* key, int G::*member, int start = 0) {
   return {kProfile, kSection, key, member, start, start, 0, 1};
 }
-constexpr StoredField count(const char* key, int G::*member, int start, int absent) {
-  return {kProfile, kSection, key, member, start, absent, 0, kCountMax};
+constexpr StoredField count(const char* key, int G::*member, int start, int absent,
+                            long long max = kCountMax) {
+  return {kProfile, kSection, key, member, start, absent, 0, max};
 }
 
 // "book4" is kept too, so an earned badge survives a restart. "sound" came later: a file
 // without it reads as on, and older readers pass over it.
 constexpr StoredField kStored[] = {
     count("money", &G::money, 0, 0),
-    count("money_curr", &G::money_curr, 10, 10),
-    {kProfile, kSection, "time_curr", &G::time_curr, 20, 20, 1, kCountMax},
+    count("money_curr", &G::money_curr, 10, 10, kStockMax),
+    {kProfile, kSection, "time_curr", &G::time_curr, 20, 20, 1, kSecondsMax},
     flag("pero", &G::pero),
-    count("next", &G::next, 1, 1),
+    count("next", &G::next, 1, 1, kStockMax),
     count("otvet_all", &G::otvet_all, 0, 0),
-    count("otvet_pod", &G::otvet_pod, 10, 5),  // a first start has five reveals
+    count("otvet_pod", &G::otvet_pod, 10, 5, kStockMax),  // a first start has five reveals
     flag("time_del", &G::time_del),
-    count("shop", &G::shop, 0, 0),
+    count("shop", &G::shop, 0, 0, kStockMax),
     flag("steam", &G::steam, 1),
     flag("dost_true", &G::dost_true, 1),
-    count("podsk", &G::podsk, 0, 0),
+    count("podsk", &G::podsk, 0, 0, kStockMax),
     flag("google_play", &G::google_play, 1),
     flag("book", &G::book),
     flag("book2", &G::book2),
@@ -52,6 +59,7 @@ constexpr StoredField kStored[] = {
     flag("steam_liventsov", &G::steam_liventsov),
     flag("steam_goransky", &G::steam_goransky),
     flag("sound", &G::sound, 1),
+    count("money_pending", &G::money_pending, 0, 0),
 };
 
 }  // namespace
@@ -77,6 +85,22 @@ const FieldList<GlobalState>& GlobalState::fields() {
     return l;
   }();
   return list;
+}
+
+int saturating_add(int value, long long delta, long long lo, long long hi) {
+  // Both fit in 64 bits with room to spare: an int and a delta the game holds in an int or
+  // a stored field's range.
+  long long v = (long long)value + std::clamp(delta, -(1LL << 40), 1LL << 40);
+  return int(std::clamp(v, lo, hi));
+}
+
+void GlobalState::add(int GlobalState::*member, long long delta) {
+  for (const StoredField& f : kStored)
+    if (f.member == member) {
+      this->*member = saturating_add(this->*member, delta, f.min, f.max);
+      return;
+    }
+  this->*member = saturating_add(this->*member, delta, INT_MIN, INT_MAX);
 }
 
 int* GlobalState::stored(const char* key) {

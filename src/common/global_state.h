@@ -31,6 +31,9 @@ struct GlobalState {
   // level-completion awards attempted, waiting for the achievements screen to open the badge
   int steam_talmin, steam_brimzov, steam_liventsov, steam_goransky;
   int sound;  // the game's sounds are on (the speaker on the menu)
+  // a completed level's coins, kept until its panel is pressed: credited then, or at the
+  // next start if the game was closed or killed with the panel showing
+  int money_pending;
   // the display size chosen at start-up, in pixels; not kept
   int display_width = 1, display_height = 1;
 
@@ -40,7 +43,16 @@ struct GlobalState {
   // Every field by name, for scripts (global.NAME): the stored ones and the display size.
   static const FieldList<GlobalState>& fields();
   int* stored(const char* key);  // a stored field by its key, or null
+  // Adds `delta` to a stored field, holding it inside its range: a sum past the top stays
+  // at the top, and a balance never goes below its floor.
+  void add(int GlobalState::*member, long long delta);
 };
+
+// The most coins a balance or a level's takings may hold.
+inline constexpr long long kCoinsMax = 2000000000LL;
+
+// value + delta held inside [lo, hi], with no overflow on the way.
+int saturating_add(int value, long long delta, long long lo, long long hi);
 
 // One number the game keeps between runs.
 struct StoredField {

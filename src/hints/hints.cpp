@@ -48,7 +48,7 @@ int SkipButton::stock(World& world) const { return global(world).next; }
 
 void FiftyFiftyButton::on_click(World& world) {
   if (question_settled(world)) return;
-  global(world).podsk += 1;
+  global(world).add(&GlobalState::podsk, 1);
   frame = 1;
   if (num == 0) tr = num = 1;
 }
@@ -72,11 +72,11 @@ void RevealButton::on_step(World& world) {
 void RevealButton::on_click(World& world) {
   if (question_settled(world)) return;
   GlobalState& g = global(world);
-  g.podsk += 1;
+  g.add(&GlobalState::podsk, 1);
   if (num == 0 && g.otvet_pod != 0 && !world.exists<RevealNote>()) {
     world.create<RevealNote>();
     world.create<RevealCloseButton>();
-    g.otvet_pod -= 1;
+    g.add(&GlobalState::otvet_pod, -1);
     // The answer was shown, not found: the question is missed.
     if (QuizController* sys = quiz_controller(world)) sys->judged(world, false);
     save_profile(world);  // a reveal spent stays spent, even if the game is killed now
@@ -96,10 +96,10 @@ void SkipButton::on_step(World& world) {
 void SkipButton::on_click(World& world) {
   if (question_settled(world)) return;
   GlobalState& g = global(world);
-  g.podsk += 1;
+  g.add(&GlobalState::podsk, 1);
   if (g.next != 0) {
     if (QuizController* sys = quiz_controller(world)) sys->skip_question(world);
-    g.next -= 1;
+    g.add(&GlobalState::next, -1);
     save_profile(world);  // a skip spent stays spent, even if the game is killed now
   }
 }

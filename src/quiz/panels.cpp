@@ -15,6 +15,7 @@
 #include "levels/level_buttons.h"
 #include "quiz/learning.h"
 #include "runtime/world.h"
+#include "save/profile.h"
 
 namespace lq {
 
@@ -97,8 +98,8 @@ void AnswerButton::answer(World& world) {
   if (!right || !sys->pays()) return;
   GlobalState& g = global(world);
   sys->on_right_answer(world);
-  sys->money_click += g.money_curr;
-  g.otvet_all += 1;
+  sys->money_click = saturating_add(sys->money_click, g.money_curr, 0, kCoinsMax);
+  g.add(&GlobalState::otvet_all, 1);
 }
 
 void AnswerButton::on_step(World& world) {
@@ -200,18 +201,40 @@ void NextButton::on_draw(World& world, Canvas& canvas) {
 
 void complete_level(World& world, QuizController& sys, int level) {
   const ModeInfo& mode = mode_info(sys.mode);
-  if (!world.exists<LevelCompletePanel>()) {
-    world.create<LevelCompletePanel>();
-    if (mode.bonus_every_level || level == 1) sys.money_click += global(world).money_curr;
+  GlobalState& g = global(world);
+  const bool now = !world.exists<LevelCompletePanel>();
+  if (now) {
+    if (mode.bonus_every_level || level == 1)
+      sys.money_click = saturating_add(sys.money_click, g.money_curr, 0, kCoinsMax);
+    world.create<LevelCompletePanel>();  // the level's coins, bonus and all, wait in the profile
   }
   count_level_completed(world, mode.mode, level);
   for (const LevelAward& a : mode.awards)
     if (a.flag && a.level == level) attempt_level_award(world, a.flag);
   if (level < kLevels)
     if (int* flag = unlock_flag(world, mode.mode, level + 1)) *flag = 1;
+  if (now) save_profile(world);
 }
 
+namespace {
+
+// The level's coins into the purse, as the level-complete panel's tap (or one of its
+// buttons) gives them: in one save with the pending amount cleared.
+void credit_level(World& world) {
+  if (QuizController* sys = quiz_controller(world)) {
+    global(world).money_pending = sys->money_click;
+    credit_pending_coins(world);
+    sys->money_click = 0;
+  }
+}
+
+}  // namespace
+
 void LevelCompletePanel::on_create(World& world) {
+  if (QuizController* sys = quiz_controller(world)) {
+    global(world).money_pending = sys->money_click;
+    save_profile(world);
+  }
   world.play_sound("complete");
   picture = "s_table3";
   x = kCentreX;
@@ -222,7 +245,16 @@ void LevelCompletePanel::on_create(World& world) {
 }
 
 void LevelCompletePanel::on_step(World& world) {
-  if (world.screen() == "r_choose2") world.remove(this);
+  if (world.screen() == "r_choose2") {
+    world.remove(this);
+    on_screen_end(world);
+  }
+}
+
+void LevelCompletePanel::on_screen_end(World& world) {
+  if (global(world).money_pending == 0) return;
+  global(world).money_pending = 0;
+  save_profile(world);
 }
 
 void LevelCompletePanel::on_key(World& world, int key) {
@@ -232,8 +264,7 @@ void LevelCompletePanel::on_key(World& world, int key) {
 void LevelCompletePanel::on_click(World& world) {
   world.remove(this);
   if (QuizController* sys = quiz_controller(world)) {
-    global(world).money += sys->money_click;
-    sys->money_click = 0;
+    credit_level(world);
     world.goto_screen(sys->grid_screen());
   }
 }
@@ -288,14 +319,6 @@ void PanelButton::on_step(World& world) {
 }
 
 namespace {
-
-// The level's coins into the purse, as the level-complete panel's tap gives them.
-void credit_level(World& world) {
-  if (QuizController* sys = quiz_controller(world)) {
-    global(world).money += sys->money_click;
-    sys->money_click = 0;
-  }
-}
 
 void to_grid(World& world) {
   if (QuizController* sys = quiz_controller(world)) world.goto_screen(sys->grid_screen());

@@ -109,6 +109,9 @@ bool press_would_reach(const World& world, const Element& e);
 void complete_level(World& world, QuizController& sys, int level);
 
 // Level complete: announces the opened level and the coins; a click (or Enter) credits them.
+// While it shows, the level's coins wait in the profile (money_pending), saved at once: a
+// game closed or killed now finds them at its next start. Its press credits them; a panel
+// left without its press (another screen) lets them go, as it always has.
 struct LevelCompletePanel : Element {
   LevelCompletePanel() {
     focusable = true;
@@ -116,6 +119,7 @@ struct LevelCompletePanel : Element {
   }
   void on_create(World&) override;
   void on_step(World& world) override;
+  void on_screen_end(World& world) override;
   void on_click(World& world) override;
   void on_key(World& world, int key) override;
   void on_draw(World& world, Canvas& canvas) override;

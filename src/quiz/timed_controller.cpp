@@ -21,7 +21,8 @@ void TimedController::on_create(World& world) {
 // looking at a finished level, loses nothing.
 void TimedController::on_timer(World& world) {
   bool paused = question_settled(world) || world.exists<TimeoutNote>();
-  if (!paused) time -= 1;
+  // With the time limit bought away nothing times out: the clock stops at 0, never below.
+  if (!paused && time > 0) time -= 1;
   if (!paused && time >= 1 && time <= 5 && global(world).time_del == 0) world.play_sound("tick");
   set_timer(1.0);
 }

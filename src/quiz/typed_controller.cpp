@@ -24,7 +24,7 @@ void TypedController::on_key(World& world, int key) {
   if (key != keys::kSpace || !settings(world).debug_keys) return;
   judged(world, false);  // a skip
   otvet += 1;
-  global(world).otvet_all += 1;
+  global(world).add(&GlobalState::otvet_all, 1);
 }
 
 void TypedController::on_step(World& world) {
@@ -101,8 +101,8 @@ void credit_right_answer(World& world, TypedController& sys) {
   sys.judged(world, true);
   if (!sys.pays()) return;
   GlobalState& g = global(world);
-  g.otvet_all += 1;
-  sys.money_click += g.money_curr;
+  g.add(&GlobalState::otvet_all, 1);
+  sys.money_click = saturating_add(sys.money_click, g.money_curr, 0, kCoinsMax);
 }
 
 bool typed_answer_closed(const World& world) {

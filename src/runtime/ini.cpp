@@ -76,10 +76,14 @@ bool parse_number(const std::string& text, long long& out) {
   char* end = nullptr;
   errno = 0;
   double d = std::strtod(begin, &end);
-  if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
+  if (end == begin || *end != '\0') return false;
   // Hex floats and "inf"/"nan" are not how the game writes numbers.
   if (t.find_first_of("xXnN") != std::string::npos) return false;
-  if (std::fabs(d) > 9e15) return false;
+  if (errno == ERANGE && std::fabs(d) < 1) return false;  // too small to tell from nothing
+  // A number too large for any field is the largest: each field then holds it at its top.
+  constexpr double kLargest = 9e15;
+  if (errno == ERANGE || !std::isfinite(d) || std::fabs(d) > kLargest)
+    d = std::signbit(d) ? -kLargest : kLargest;
   out = std::llround(d);
   return true;
 }
@@ -104,9 +108,24 @@ bool IniDocument::parse(const std::string& text) {
   while (text.compare(skip, 3, kBom) == 0) skip += 3;
   // SimpleIni does the line work (CRLF, comments, blanks around "="); it keeps bytes as
   // they are, so text that is not UTF-8 cannot make it fail. A stray NUL byte would end the
-  // text for the parser and hide every line after it: it reads as a blank instead.
+  // text for the parser and hide every line after it. A control byte in a value ends the
+  // value there ("lvl3=1", a NUL, junk: the 1 still reads); anywhere else it reads as a blank.
   std::string bytes = text.substr(skip);
-  std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+  auto bad = [](char c) { return (unsigned char)c < 0x20 && c != '\t' && c != '\r' && c != '\n'; };
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    size_t eq = bytes.find('=', start);
+    for (size_t i = start; i < end; ++i) {
+      if (!bad(bytes[i])) continue;
+      if (eq < i) {
+        std::fill(bytes.begin() + std::ptrdiff_t(i), bytes.begin() + std::ptrdiff_t(end), ' ');
+        break;
+      }
+      bytes[i] = ' ';
+    }
+    start = end + 1;
+  }
   // Comments are not kept (the game writes none), and a section header left open ("[GLO"
   // with no "]") would run on into the lines after it and come back from every save one
   // line longer: both read as blank lines, so that what the game writes settles.

@@ -6,14 +6,21 @@
 
 namespace lq {
 
-namespace {
-constexpr char32_t kNoChar = 0xFFFD;
-}
-
+// Bytes that are not UTF-8 are passed over one by one; every character that is whole stays,
+// a real U+FFFD typed by the player among them.
 std::u32string chars_of(std::string_view text) {
-  std::u32string out = utf8::utf8to32(utf8::replace_invalid(text, kNoChar));
-  if (out.find(kNoChar) != std::u32string::npos && utf8::find_invalid(text) != std::string_view::npos)
-    out.erase(std::remove(out.begin(), out.end(), kNoChar), out.end());
+  std::u32string out;
+  out.reserve(text.size());
+  auto it = text.begin();
+  while (it != text.end()) {
+    uint32_t c = 0;
+    auto at = it;
+    if (utf8::internal::validate_next(it, text.end(), c) == utf8::internal::UTF8_OK) {
+      out.push_back(char32_t(c));
+    } else {
+      it = at + 1;
+    }
+  }
   return out;
 }
 

@@ -28,13 +28,24 @@ bool for_each_file(World& world, Each each) {
 
 }  // namespace
 
-// A missing key, or a value out of the field's range, reads as the field's `absent` value.
+// A missing key, or a value out of the field's range, reads as the field's `absent` value;
+// but a count too large for its field reads as the most it may hold.
 void load_profile(World& world) {
   GlobalState& g = global(world);
   for_each_file(world, [&](IniStorage::File& file, const StoredField& f) {
     long long v = file.read_number(f.section, f.key, f.absent);
-    g.*f.member = v >= f.min && v <= f.max ? int(v) : f.absent;
+    const bool is_count = f.max > 1;
+    g.*f.member = v >= f.min && v <= f.max ? int(v) : is_count && v > f.max ? int(f.max) : f.absent;
   });
+  credit_pending_coins(world);
+}
+
+void credit_pending_coins(World& world) {
+  GlobalState& g = global(world);
+  if (g.money_pending <= 0) return;
+  g.add(&GlobalState::money, g.money_pending);
+  g.money_pending = 0;
+  save_profile(world);
 }
 
 // Everything the files keep back to what a first start finds, but the sound switch and the

@@ -45,9 +45,9 @@ void ShopItem::on_click(World& world) {
   if (!world.dialogs().ask(world, purchase_question(name, price))) return;
   world.create<PurchaseMarker>(x, y);
   bought_this_visit = true;
-  g.money -= price;
+  g.add(&GlobalState::money, -price);
   clos = 1;
-  g.shop += 1;
+  g.add(&GlobalState::shop, 1);
   if (effect) effect(world);
 }
 
@@ -246,9 +246,12 @@ void register_shop_kinds(Registry& r) {
     // from time_del in any case.
     if (g.dt2 == 0) award_achievement(w, "dt2");
   });
-  add_item(r, "o_stime", "s_stime", "+5 секунд", 350, true, [](World& w) { global(w).time_curr += 5; });
-  add_item(r, "o_smoney2", "s_smoney", "+10 монет", 800, true, [](World& w) { global(w).money_curr += 10; });
-  add_item(r, "o_podsk", "s_podsk", "+5 ответов", 800, false, [](World& w) { global(w).otvet_pod += 5; });
+  add_item(r, "o_stime", "s_stime", "+5 секунд", 350, true,
+           [](World& w) { global(w).add(&GlobalState::time_curr, 5); });
+  add_item(r, "o_smoney2", "s_smoney", "+10 монет", 800, true,
+           [](World& w) { global(w).add(&GlobalState::money_curr, 10); });
+  add_item(r, "o_podsk", "s_podsk", "+5 ответов", 800, false,
+           [](World& w) { global(w).add(&GlobalState::otvet_pod, 5); });
 
   // While the timer is off the seconds wait: they count again once it is back on.
   add_description(r, "o_vtime", "Увеличивает время,# отведенное на один вопрос.",

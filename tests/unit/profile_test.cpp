@@ -55,11 +55,12 @@ const std::vector<std::string> kKeys = {
     "steam_liventsov",
     "steam_goransky",
     "sound",
+    "money_pending",
 };
 
 // The counts; every other key is a flag.
-const std::set<std::string> kCounts = {"money",     "money_curr", "time_curr", "next",
-                                       "otvet_all", "otvet_pod",  "shop",      "podsk"};
+const std::set<std::string> kCounts = {"money",     "money_curr", "time_curr", "next",         "otvet_all",
+                                       "otvet_pod", "shop",       "podsk",     "money_pending"};
 
 // A value unlike the key's default that the key may hold: a distinct count, or the flag
 // turned over.
@@ -121,7 +122,7 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaults) {
 }
 
 TEST_F(ProfileTest, EveryStoredFieldComesBackAfterARestart) {
-  ASSERT_EQ(kKeys.size(), 30u);
+  ASSERT_EQ(kKeys.size(), 31u);
   {
     auto g = start();
     lq::World* w = &g->world();
@@ -130,7 +131,13 @@ TEST_F(ProfileTest, EveryStoredFieldComesBackAfterARestart) {
   }
   auto g = start();
   lq::World* w = &g->world();
-  for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(get(*w, kKeys[i]), stored_value(i)) << kKeys[i];
+  // Coins a level left waiting are credited at the start, once.
+  const size_t pending = kKeys.size() - 1;
+  ASSERT_EQ(kKeys[pending], "money_pending");
+  for (size_t i = 0; i < pending; ++i)
+    EXPECT_EQ(get(*w, kKeys[i]), stored_value(i) + (kKeys[i] == "money" ? stored_value(pending) : 0))
+        << kKeys[i];
+  EXPECT_EQ(get(*w, "money_pending"), 0);
 }
 
 TEST_F(ProfileTest, KeysAreWrittenInTheirOrderUnderGlobal) {
@@ -186,10 +193,10 @@ TEST_F(ProfileTest, HandEditedProfileKeepsGoodKeysAndDefaultsBadOnes) {
   struct Row {
     const char* key;
     int value;
-  } rows[] = {{"money", 250},   {"money_curr", 10}, {"time_curr", 20}, {"next", 4},
-              {"otvet_pod", 5}, {"pero", 0},        {"shop", 0},       {"lamp", 1},
-              {"dt", 0},        {"book3", 1},       {"steam", 1},      {"google_play", 0},
-              {"dost_true", 1}, {"book", 0},        {"dt2", 0},        {"podsk", 0}};
+  } rows[] = {{"money", 250}, {"money_curr", 10}, {"time_curr", 20}, {"next", 4}, {"otvet_pod", 1000000},
+              {"pero", 0},    {"shop", 0},        {"lamp", 1},       {"dt", 0},   {"book3", 1},
+              {"steam", 1},   {"google_play", 0}, {"dost_true", 1},  {"book", 0}, {"dt2", 0},
+              {"podsk", 0}};
   for (const auto& r : rows) EXPECT_EQ(get(*w, r.key), r.value) << r.key;
 }
 
@@ -211,7 +218,9 @@ TEST_F(ProfileTest, OutOfRangeValuesReadAsDefaults) {
       {"otvet_pod=-7", "otvet_pod", 5},
       {"book2=-1", "book2", 0},
       {"dost_true=3", "dost_true", 1},
-      {"money=2000000001", "money", 0},
+      {"money=2000000001", "money", 2000000000},  // too large: the most it may hold
+      {"money_curr=99999999999999999999", "money_curr", 1000000},
+      {"time_curr=86400", "time_curr", 3600},
       {"money=2000000000", "money", 2000000000},
       {"sound=2", "sound", 1},  // the sound stays on
       {"sound=off", "sound", 1},
