@@ -207,6 +207,9 @@ int child(const std::vector<std::string>& a) {
     for (const auto& s : g.route()) {
       g.go(s);
       for (int i = 0; i < 8; ++i) g.frame();
+      if (std::getenv("LITQUIZ_PERF_FRAMES"))
+        std::fprintf(stderr, "%s peak %.1f textures %.1f\n", s.c_str(), peak_kib() / 1024.0,
+                     g.window.canvas().texture_bytes() / 1048576.0);
     }
     std::printf("%f %f\n", peak_kib() / 1024.0, g.window.canvas().texture_bytes() / 1048576.0);
     return 0;

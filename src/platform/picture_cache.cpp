@@ -280,44 +280,49 @@ void PictureDiskCache::trim(uint64_t max_bytes) {
 
 namespace {
 
-// SDL_image gives RGBA bytes; the output wants ARGB words. One pass turns them round and
-// finds out whether every pixel is opaque.
-std::unique_ptr<Pixels> to_argb(SDL_Surface* s) {
-  auto px = std::make_unique<Pixels>();
-  px->w = s->w;
-  px->h = s->h;
-  px->data.reset(new uint32_t[size_t(s->w) * size_t(s->h)]);
+// SDL_image gives RGBA bytes; the output wants ARGB words. One pass turns the first `rows`
+// rows round into `out` (rows of s->w words) and finds out whether every pixel is opaque.
+bool to_argb(SDL_Surface* s, uint32_t* out, int rows, bool& opaque) {
   SDL_Surface* src = s;
   if (s->format->format != SDL_PIXELFORMAT_ABGR8888)
     src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-  if (!src) return nullptr;
+  if (!src) return false;
   SDL_LockSurface(src);
   uint32_t all = 0xFF000000u;
-  for (int y = 0; y < src->h; ++y) {
+  for (int y = 0; y < std::min(rows, src->h); ++y) {
     const uint32_t* row =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
-    uint32_t* out = px->data.get() + size_t(y) * size_t(src->w);
+    uint32_t* to = out + size_t(y) * size_t(src->w);
     for (int x = 0; x < src->w; ++x) {
       uint32_t v = row[x];  // 0xAABBGGRR
-      out[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+      to[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
       all &= v;
     }
   }
   SDL_UnlockSurface(src);
   if (src != s) SDL_FreeSurface(src);
-  px->opaque = (all & 0xFF000000u) == 0xFF000000u;
-  return px;
+  opaque = (all & 0xFF000000u) == 0xFF000000u;
+  return true;
 }
 
-std::unique_ptr<Pixels> rasterize_whole(const std::string& svg, int w, int h) {
+SDL_Surface* load_svg(const std::string& svg, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  return s;
+}
+
+std::unique_ptr<Pixels> rasterize_whole(const std::string& svg, int w, int h) {
+  SDL_Surface* s = load_svg(svg, w, h);
   if (!s) return nullptr;
-  auto px = to_argb(s);
+  auto px = std::make_unique<Pixels>();
+  px->w = s->w;
+  px->h = s->h;
+  px->data.reset(new uint32_t[size_t(s->w) * size_t(s->h)]);
+  bool ok = to_argb(s, px->data.get(), s->h, px->opaque);
   SDL_FreeSurface(s);
-  return px;
+  return ok ? std::move(px) : nullptr;
 }
 
 // The numbers of an attribute of the root element ("0 0 1024 576"); false when it is absent.
@@ -383,28 +388,40 @@ std::unique_ptr<Pixels> rasterize(const std::string& svg, int w, int h) {
   auto rows = [&](int b) { return first[size_t(b) + 1] - first[size_t(b)]; };
   for (int b = 0; b < bands; ++b)
     if (!band_svg(svg, w, h, first[size_t(b)], rows(b), parts[size_t(b)])) return rasterize_whole(svg, w, h);
-  std::vector<std::unique_ptr<Pixels>> made(n);
+  // Each band is rasterized and turned round straight into its rows of the picture.
+  std::vector<SDL_Surface*> made(n, nullptr);
   {
     std::vector<std::thread> helpers;
-    auto one = [&](int b) { made[size_t(b)] = rasterize_whole(parts[size_t(b)], w, rows(b)); };
+    auto one = [&](int b) { made[size_t(b)] = load_svg(parts[size_t(b)], w, rows(b)); };
     for (int b = 1; b < bands; ++b) helpers.emplace_back(one, b);
     one(0);
     for (auto& t : helpers) t.join();
   }
-  int width = made[0] ? made[0]->w : 0;
+  auto free_all = [&] {
+    for (SDL_Surface* m : made) SDL_FreeSurface(m);
+  };
+  const int width = made[0] ? made[0]->w : 0;
   for (int b = 0; b < bands; ++b)
-    if (!made[size_t(b)] || made[size_t(b)]->w != width || made[size_t(b)]->h < rows(b))
+    if (!made[size_t(b)] || made[size_t(b)]->w != width || made[size_t(b)]->h < rows(b)) {
+      free_all();
       return rasterize_whole(svg, w, h);
+    }
   auto px = std::make_unique<Pixels>();
   px->w = width;
   px->h = h;
   px->opaque = true;
   px->data.reset(new uint32_t[size_t(width) * size_t(h)]);
   for (int b = 0; b < bands; ++b) {
-    const Pixels& part = *made[size_t(b)];
-    std::memcpy(px->data.get() + size_t(first[size_t(b)]) * size_t(width), part.data.get(),
-                size_t(rows(b)) * size_t(width) * 4);
-    px->opaque = px->opaque && part.opaque;
+    bool opaque = false;
+    const bool ok =
+        to_argb(made[size_t(b)], px->data.get() + size_t(first[size_t(b)]) * size_t(width), rows(b), opaque);
+    SDL_FreeSurface(made[size_t(b)]);
+    made[size_t(b)] = nullptr;
+    if (!ok) {
+      free_all();
+      return rasterize_whole(svg, w, h);
+    }
+    px->opaque = px->opaque && opaque;
   }
   return px;
 }
@@ -485,6 +502,7 @@ void PictureRasterizer::request(const PictureJob& job, int priority, bool keep) 
       if (q.what.key == job.key) {
         q.priority = std::min(q.priority, priority);
         q.keep = q.keep || keep;
+        if (keep) wake_.notify_all();  // wanted now: a worker held back for it may take it
         return;
       }
     if (!keep && !disk_) return;  // nowhere to put it
@@ -539,7 +557,14 @@ void PictureRasterizer::run() {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !queue_.empty() || (trim_to_ && running_.empty()); });
+      // Pictures made only for the disk, ahead of need, are made one at a time: a second
+      // worker stays free for what a screen waits for, and the memory of big pictures in the
+      // making stays that of one.
+      auto eligible = [this](const Job& j) { return j.keep || ahead_running_ == 0; };
+      wake_.wait(lock, [&] {
+        return stop_ || std::any_of(queue_.begin(), queue_.end(), eligible) ||
+               (queue_.empty() && trim_to_ && running_.empty());
+      });
       if (stop_) return;
       if (queue_.empty()) {
         uint64_t to = trim_to_;
@@ -552,14 +577,23 @@ void PictureRasterizer::run() {
         finished_cv_.notify_all();
         continue;
       }
-      auto best = std::min_element(queue_.begin(), queue_.end(), [](const Job& a, const Job& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-      });
+      auto best = queue_.end();
+      for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        if (eligible(*it) && (best == queue_.end() || it->priority < best->priority ||
+                              (it->priority == best->priority && it->order < best->order)))
+          best = it;
       job = std::move(*best);
       queue_.erase(best);
       running_[job.what.key] = job.keep;
+      if (!job.keep) ++ahead_running_;
     }
+    const bool ahead = !job.keep;
     work(std::move(job));
+    if (ahead) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --ahead_running_;
+    }
+    if (ahead) wake_.notify_all();
   }
 }
 
@@ -593,6 +627,7 @@ bool PictureRasterizer::wait(const std::string& key, Clock::time_point deadline,
         continue;
       }
       q->priority = std::numeric_limits<int>::min();
+      wake_.notify_all();  // now kept: a worker held back from disk-only jobs may take it
     }
     if (finished_cv_.wait_until(lock, deadline) == std::cv_status::timeout) return finished_.count(key) > 0;
   }

@@ -144,7 +144,8 @@ class PictureRasterizer {
   std::unordered_map<std::string, bool> running_;  // key -> keep
   std::unordered_map<std::string, Finished> finished_;
   uint64_t order_ = 0;
-  int writing_ = 0;  // disk copies being written
+  int writing_ = 0;        // disk copies being written
+  int ahead_running_ = 0;  // disk-only jobs being made by the workers
   uint64_t trim_to_ = 0;
   bool stop_ = false;
   std::atomic<int> rasterized_{0}, from_disk_{0};
