@@ -17,6 +17,7 @@ const FontTable& game_fonts() {
       {"f_title", "PTF75F.ttf", 48},
       {"f_small", "PTS55F.ttf", 22},
       {"f_card", "PTF75F.ttf", 24},
+      {"f_half", "PTF75F.ttf", 30},
   });
   return table;
 }

@@ -6,6 +6,7 @@
 #include "game/navigation.h"
 #include "game/settings_screen.h"
 #include "game/sound_switch.h"
+#include "game/stats_screen.h"
 #include "hints/hints.h"
 #include "levels/level_buttons.h"
 #include "levels/unlock_files.h"
@@ -20,6 +21,7 @@ void register_game(Registry& registry) {
   register_menu_kinds(registry);
   register_focus_kinds(registry);
   register_settings_kinds(registry);
+  register_stats_kinds(registry);
   register_sound_kinds(registry);
   register_quiz_kinds(registry);
   register_hint_kinds(registry);
@@ -30,6 +32,7 @@ void register_game(Registry& registry) {
   register_shop_kinds(registry);
   register_menu_screens(registry);
   register_settings_screens(registry);
+  register_stats_screens(registry);
   register_level_screens(registry);
   register_quiz_screens(registry);
   register_shop_screens(registry);

@@ -21,16 +21,23 @@ void menu(World& w) {
   text(w, "o_title", 690, 96, "викторина", "f_title", colors::kRed);
   auto* quill = w.create<HoverGrow>(906, 92);
   quill->picture = "s_pero4";
-  // The column stands clear of the advert banner at the bottom of a phone's display: five
-  // buttons between the balance and the banner, drawn a little smaller than the leather
-  // plate's own size, a finger high still.
-  constexpr double kColumnTop = 235, kPitch = 67, kScale = 0.87;
-  const char* column[] = {"o_game", "o_shop", "o_steam", "o_settings", "o_exit"};
-  for (int i = 0; i < 5; ++i) {
-    Element* b = w.create(column[i], 690, kColumnTop + kPitch * i);
-    b->scale_x = b->scale_y = kScale;
-  }
-  w.create<SpeakerButton>(954, 500);  // the speaker: sound on or off, inside the border
+  // The column stands clear of the advert banner at the bottom of a phone's display: the
+  // play button across it, the rest two to a row, each a finger high.
+  w.create("o_game", 690, 230);
+  const double left = 690 - 156, right = 690 + 156;
+  auto half = [&w](const char* kind, double x, double y) {
+    if (auto* b = dynamic_cast<LabelledButton*>(w.create(kind, x, y))) {
+      b->picture = "s_button_half";
+      b->font = "f_half";
+    }
+  };
+  half("o_review_btn", left, 318);
+  half("o_stats", right, 318);
+  half("o_shop", left, 406);
+  half("o_steam", right, 406);
+  half("o_settings", left, 494);
+  half("o_exit", right, 494);
+  w.create<SpeakerButton>(954, 182);  // the speaker: sound on or off, beside the balance
   // The balance: a still coin and the count beside it.
   w.create<StillPicture>(652, 180)->picture = "s_coin";
   auto* count = w.create<MoneyDisplay>(652, 180);

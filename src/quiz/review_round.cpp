@@ -1,5 +1,7 @@
 #include "quiz/review_round.h"
 
+#include <vector>
+
 #include "common/adverts.h"
 #include "common/source_line.h"
 #include "common/ui.h"
@@ -245,6 +247,10 @@ void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
               alpha);
 }
 
+void ReviewRoundHeader::on_key(World& world, int key) {
+  if (key == keys::kBackspace && !world.exists("o_input")) world.goto_screen("r_menu");
+}
+
 void ReviewRoundHeader::own_fields(ElementFields& f) const {
   f.push_back(field<Element>("question", &ReviewRoundHeader::question));
   f.push_back(field<Element>("questions", &ReviewRoundHeader::questions));
@@ -271,29 +277,43 @@ void ReviewSummary::on_draw(World& world, Canvas& canvas) {
   if (!l) return;
   const ReviewRound& r = l->round;
   const int today = learning_today(world);
-  TextMetrics& m = world.metrics();
-  double top = y + 4;
-  auto say = [&](const std::string& s, const char* font, Color c) {
-    canvas.text(font, x, top, s, Align::Center, c, alpha);
-    top += m.line_height(font);
+  struct Line {
+    std::string text;
+    const char* font;
+    Color color;
   };
+  std::vector<Line> lines;
   if (r.reviewed == 0) {
-    say(r.ids.empty() ? "Повторять пока нечего" : "Повторение прервано", "f_dost", colors::kRed);
-    top += 6;
-    say(l->deck.size() == 0 ? "Вопросы, на которых вы ошибётесь в игре, придут сюда."
-                            : "В колоде " + counted(l->deck.size(), "вопрос", "вопроса", "вопросов") + ".",
-        "font0", colors::kInk);
+    lines.push_back(
+        {r.ids.empty() ? "Повторять пока нечего" : "Повторение прервано", "f_dost", colors::kRed});
+    if (l->deck.size() == 0) {
+      lines.push_back({"Вопросы, на которых вы ошибётесь в игре,", "font0", colors::kInk});
+      lines.push_back({"придут сюда и вернутся через день, три, неделю…", "font0", colors::kInk});
+    } else {
+      lines.push_back({"В колоде " + counted(l->deck.size(), "вопрос", "вопроса", "вопросов") + ", выучено " +
+                           std::to_string(l->deck.learned_count()) + ".",
+                       "font0", colors::kInk});
+      lines.push_back({next_review_text(*l, today), "font0", colors::kSepia});
+    }
   } else {
-    say("Повторение окончено", "f_dost", colors::kRed);
-    top += 6;
-    say("Повторено: " + std::to_string(r.reviewed) + ", верно: " + std::to_string(r.right), "font0",
-        colors::kInk);
+    lines.push_back({"Повторение окончено", "f_dost", colors::kRed});
+    lines.push_back({"Повторено: " + std::to_string(r.reviewed) + ", верно: " + std::to_string(r.right),
+                     "font0", colors::kInk});
     std::string moves = "Выше на коробку: " + std::to_string(r.moved_up);
     if (r.learned > 0) moves += " (выучено: " + std::to_string(r.learned) + ")";
     moves += ", снова в первую: " + std::to_string(r.back_to_box1);
-    say(moves, "font0", colors::kInk);
+    lines.push_back({moves, "font0", colors::kInk});
+    lines.push_back({next_review_text(*l, today), "font0", colors::kSepia});
   }
-  say(next_review_text(*l, today), "font0", colors::kSepia);
+  // The lines stand together in the middle of the panel's calm part (y - 16 .. y + 196).
+  TextMetrics& m = world.metrics();
+  double height = 6;
+  for (const Line& line : lines) height += m.line_height(line.font);
+  double top = y + 90 - height / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    canvas.text(lines[i].font, x, top, lines[i].text, Align::Center, lines[i].color, alpha);
+    top += m.line_height(lines[i].font) + (i == 0 ? 6 : 0);
+  }
 }
 
 void ReviewMoreButton::on_click(World& world) {
@@ -307,12 +327,6 @@ void ReviewMoreButton::on_draw(World& world, Canvas& canvas) {
   Learning* l = learning(world);
   int due = l ? l->deck.due_count(learning_today(world)) : 0;
   draw_centred_label(world, canvas, *this, "Ещё " + std::to_string(due), "f_dost", colors::kPaper);
-}
-
-std::string review_button_label(const World& world) {
-  Learning* l = learning(world);
-  int due = l ? l->deck.due_count(learning_today(world)) : 0;
-  return due > 0 ? "Повторить (" + std::to_string(due) + ")" : "Повторять нечего";
 }
 
 std::string next_review_text(const Learning& learning, int today) {

@@ -62,6 +62,9 @@ struct ReviewRoundHeader : Element {
   void on_step(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;
   void on_screen_end(World& world) override;
+  // Backspace, Android's back button, leaves the round as the arrow does; on a typed
+  // question it is the field's, which takes letters off with it.
+  void on_key(World& world, int key) override;
   void own_fields(ElementFields& f) const override;
 };
 
@@ -79,8 +82,6 @@ struct ReviewMoreButton : Element {
   void on_draw(World& world, Canvas& canvas) override;
 };
 
-// "Повторить (3)" on the menu: how many questions are due today, or that none is.
-std::string review_button_label(const World& world);
 // When the next question is due, as the player reads it: "завтра, 2 января".
 std::string next_review_text(const Learning& learning, int today);
 

@@ -161,7 +161,8 @@ TEST_F(Screens, BackKeyFollowsTheScreensOwnBackArrow) {
       ++moves;
     }
   }
-  EXPECT_EQ(moves, 5) << "the mode choices, the shop, the achievements and the settings go back";
+  EXPECT_EQ(moves, 7) << "the mode choices, the shop, the achievements, the settings, the review round "
+                         "and the statistics go back";
 }
 
 }  // namespace

@@ -50,7 +50,14 @@ def make_button(path):
     svg.save(path)
 
 
-PICTURES = {'s_button': make_button}
+def make_button_half(path):
+    """the menu's buttons two to a row: the same plate, narrower"""
+    svg = Svg(304, 76)
+    dark_plate(svg, 3, 2, 298, 68, r=12)
+    svg.save(path)
+
+
+PICTURES = {'s_button': make_button, 's_button_half': make_button_half}
 
 
 # ------------------------------------------------------------------ paper cards
