@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "common/style.h"
 #include "common/ui.h"
+#include "levels/level_buttons.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 
@@ -18,7 +19,10 @@ namespace {
 constexpr const char* kScreen = "r_dostijenie";
 constexpr double kAwayX = 64, kAwayY = 640;  // below the screen, while a popup is open
 constexpr double kButtonScale = 0.8;
-constexpr double kBadgeScale = 0.9;  // the rows stand close: room for the titles under them
+constexpr double kBadgeScale = 0.8;  // the rows stand close: room for the titles under them
+// Each badge stands below and left of its "i", far enough that the "i" lies beside the
+// medal, not on it.
+constexpr double kBadgeFromButtonX = -52, kBadgeFromButtonY = 42;
 
 struct Achievement {
   const char* flag;  // its row in awards(): title, coins, badge kind
@@ -36,22 +40,22 @@ constexpr Achievement kAchievements[] = {
     {"mon", "s_dmoney", "o_dm", "Совершить три покупки в магазине", true, 132, 196, 168, 160},
     {"dt", "s_dtime", "o_dt", "Ответить на вопрос за пять секунд", true, 284, 196, 312, 160},
     {"dt2", "s_dtime2", "o_dt2", "Полностью избавиться от времени", true, 436, 196, 472, 160},
-    {"book", "s_book", "o_bv1", "Правильно ответить на пять вопросов из любого блока", false, 588, 196, 624,
+    {"book", "s_book", "o_bv1", "Правильно ответить на пять вопросов из любого блока", false, 588, 196, 640,
      160},
     {"book2", "s_book2", "o_bv2", "Правильно ответить на пятнадцать вопросов из любого блока", false, 740,
-     196, 768, 160},
+     196, 800, 160},
     {"book3", "s_book3", "o_bv3", "Правильно ответить на тридцать вопросов из любого блока", false, 892, 196,
-     928, 160},
+     950, 160},
     {"talmin", "s_talmin", "o_vtalmin", "Пройти пять уровней в портретном режиме", true, 132, 332, 168, 296},
     {"brimzov", "s_brimzov", "o_vbrimzov", "Пройти восемнадцать уровней в портретном режиме", true, 284, 332,
      312, 296},
     {"liventsov", "s_liventsov", "o_vliventsov", "Пройти десять уровней в стихотворном режиме.", true, 436,
      332, 472, 296},
     {"goransky", "s_goransky", "o_vgoransky", "Пройти восемнадцать уровней в стихотворном режиме.", false,
-     588, 332, 624, 296},
+     588, 332, 640, 296},
     {"book4", "s_book4", "o_bv4", "Правильно ответить на шестьдесят вопросов из любого блока", false, 740,
-     332, 768, 296},
-    {"lamp", "s_lamp", "o_vl", "Использовать три подсказки", false, 892, 332, 928, 296},
+     332, 800, 296},
+    {"lamp", "s_lamp", "o_vl", "Использовать три подсказки", false, 892, 332, 950, 296},
 };
 
 // The debug key: every flag set, nothing paid, the pending flags left alone.
@@ -70,11 +74,48 @@ void Badge::on_step(World& world) {
   visible = world.screen() == kScreen ? 1 : 0;
 }
 
-void Badge::on_draw(World&, Canvas& canvas) {
+void Badge::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   const bool open = picture != "s_closed2";
   // Just under the badge: the row below starts with its "i" buttons.
-  canvas.text("f_small", x, y + 43, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
+  canvas.text("f_small", x, y + 37, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
+  // How far the player is on the way to a badge still closed, on a slip across its foot.
+  int have = 0, need = 0;
+  if (open || !award_progress(world, flag, have, need)) return;
+  const std::string text = std::to_string(std::min(have, need)) + " / " + std::to_string(need);
+  TextMetrics& m = world.metrics();
+  const double w = m.text_width("f_small", text) + 14, h = m.line_height("f_small");
+  const double top = y + 9;
+  const double t = top - 2, b = top + h + 4;  // the letters' box, with room above and below
+  canvas.rect(x - w / 2, t, w, b - t, colors::kPaper, 0.95 * alpha);
+  canvas.line(x - w / 2, t, x + w / 2, t, 1, colors::kSepia);
+  canvas.line(x - w / 2, b, x + w / 2, b, 1, colors::kSepia);
+  canvas.text("f_small", x, top, text, Align::Center, colors::kInk, alpha);
+}
+
+bool award_progress(World& world, const std::string& flag, int& have, int& need) {
+  const GlobalState& g = global(world);
+  auto passed = [&](Mode mode) {
+    int n = 0;
+    for (int level = 2; level <= 18; ++level)
+      if (const int* f = unlock_flag(world, mode, level)) n += *f == 1;
+    return n;  // level N open: level N - 1 passed
+  };
+  if (flag == "book" || flag == "book2" || flag == "book3" || flag == "book4") {
+    have = g.otvet_all;
+    need = flag == "book" ? 5 : flag == "book2" ? 15 : flag == "book3" ? 30 : 60;
+  } else if (flag == "mon") {
+    have = g.shop, need = 3;
+  } else if (flag == "lamp") {
+    have = g.podsk, need = 3;
+  } else if (flag == "talmin" || flag == "brimzov") {
+    have = passed(Mode::Portrait), need = flag == "talmin" ? 5 : 18;
+  } else if (flag == "liventsov" || flag == "goransky") {
+    have = passed(Mode::Poem), need = flag == "liventsov" ? 10 : 18;
+  } else {
+    return false;  // a quick answer, the timer bought away: done at once or not at all
+  }
+  return true;
 }
 
 // ---- description buttons ------------------------------------------------------------------
@@ -186,7 +227,8 @@ void register_achievement_screens(Registry& r) {
     back(w, "r_menu");
     money(w);
     w.create("object293");  // no toast over the badges
-    for (const auto& a : kAchievements) w.create(award_info(a.flag)->badge, a.badge_x, a.badge_y);
+    for (const auto& a : kAchievements)
+      w.create(award_info(a.flag)->badge, a.button_x + kBadgeFromButtonX, a.button_y + kBadgeFromButtonY);
     for (const auto& a : kAchievements) w.create(a.button, a.button_x, a.button_y);
     w.create<AchievementsBackdrop>(512, 460);
     w.create<OpenCount>(512, 460);

@@ -9,6 +9,10 @@ namespace lq {
 
 class Registry;
 
+// How far the player is on the way to the achievement of `flag` ("10 / 15"); false for one
+// that has no way to count (it comes at once or not at all).
+bool award_progress(World& world, const std::string& flag, int& have, int& need);
+
 // Shows its achievement's picture once the flag is not 0, the closed badge before.
 struct Badge : Element {
   std::string flag;    // book, lamp, dt ...

@@ -21,8 +21,10 @@ int pad_button(Uint8 button);
 
 // What the game takes for the display on the desktop: its picture, at the window's opening size.
 constexpr int kDesktopDisplayWidth = 1280, kDesktopDisplayHeight = 720;
-// The smallest a window may be made: the game's smallest texts still read there.
-constexpr int kMinWindowWidth = 480, kMinWindowHeight = 270;
+// The smallest a window may be made, in the desktop's points: there the letter keys of a
+// typed level (65 room units) are still 44 points wide, a finger's target, and the smallest
+// text (22 units) is 15 points high.
+constexpr int kMinWindowWidth = 704, kMinWindowHeight = 396;
 // The hints SDL takes before it starts: touches, the back button, the phone's orientation.
 void set_window_hints();
 // The size a window opens at: the one asked for, or the desktop's when it opens full screen.

@@ -36,6 +36,7 @@ void register_quiz_kinds(Registry& registry) {
   registry.define<PanelButton>("o_again", "«Ещё раз» beside the game-over panel: the level afresh");
   registry.define<PanelButton>("o_further", "«Дальше» on the level-complete panel: coins in, the next level");
   registry.define<PanelButton>("o_tolevels", "«К уровням» beside a panel that ends the level: to the grid");
+  registry.define<KeysLine>("o_keysline", "the level's keys, said once: «1–4 — ответ, Enter — далее»");
   registry.define<GameOverReset>("o_gameover", "resets the controller's game-over state when created");
   registry.define<QuestionProgress>("o_progress", "«Вопрос K из N»");
   register_typed_kinds(registry);

@@ -34,6 +34,7 @@ void choice_level(World& w, const ModeInfo& mode, int level) {
   w.create<FiftyFiftyButton>(300, kBackY);
   w.create<RevealButton>(408, kBackY);
   w.create("o_nazaaad", kBackX, kBackY);
+  add_keys_line(w);
   text(w, "o_heading", look.heading_x, look.heading_y, look.heading, look.heading_font, colors::kInk)
       ->centred = look.heading_centred ? 1 : 0;
   text(w, "o_title", look.level_x, look.level_y, "Уровень " + std::to_string(level), "f_card",

@@ -7,6 +7,7 @@
 
 #include "achievements/awards.h"
 #include "common/global_state.h"
+#include "common/player_settings.h"
 #include "common/quiz_controller.h"
 #include "common/source_line.h"
 #include "common/style.h"
@@ -16,6 +17,7 @@
 #include "quiz/learning.h"
 #include "runtime/world.h"
 #include "save/profile.h"
+#include "save/settings_file.h"
 
 namespace lq {
 
@@ -371,6 +373,22 @@ void add_panel_buttons(World& world, const Element& panel, bool lost) {
     b->modal = Element::Modal::Area;  // a press on it is its own, not the panel's too
     cx += width + gap;
   }
+}
+
+void add_keys_line(World& world) {
+  if (world.display().is_android() || player_settings(world).keys_shown) return;
+  world.create("o_keysline", kRoomWidth / 2.0, 530);
+}
+
+void KeysLine::on_create(World& world) {
+  layer = 1;
+  player_settings(world).keys_shown = 1;
+  save_settings_file(world);
+}
+
+void KeysLine::on_draw(World& world, Canvas& canvas) {
+  canvas.text("f_small", x, y - world.metrics().line_height("f_small") / 2, kKeysLine, Align::Center,
+              colors::kSepia, alpha);
 }
 
 void TimeoutNote::on_create(World& world) {

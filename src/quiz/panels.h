@@ -149,6 +149,16 @@ struct PanelButton : PlateButton {
 // Puts the panel's buttons under it.
 void add_panel_buttons(World& world, const Element& panel, bool lost);
 
+// The keys of a multiple-choice level, said once: on the first such level the player opens
+// on a desktop, a quiet line at the foot of the page; settings.ini remembers it was said.
+struct KeysLine : Element {
+  void on_create(World& world) override;
+  void on_draw(World& world, Canvas& canvas) override;
+};
+inline constexpr const char* kKeysLine = "1–4 — ответ, Enter — далее";
+// Puts the line on the level when it is still to be said.
+void add_keys_line(World& world);
+
 struct GameOverReset : Element {
   void on_create(World& world) override;
 };

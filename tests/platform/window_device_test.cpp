@@ -69,8 +69,8 @@ TEST_F(WindowDevice, NoSmallerThanTheSmallestReadableWindow) {
   ASSERT_NE(w, nullptr);
   int mw = 0, mh = 0;
   SDL_GetWindowMinimumSize(w, &mw, &mh);
-  EXPECT_EQ(mw, 480);
-  EXPECT_EQ(mh, 270);
+  EXPECT_EQ(mw, 704);  // the letter keys 44 points wide
+  EXPECT_EQ(mh, 396);
 }
 
 // Full screen asks for the desktop's whole size, whatever window size was asked for; a

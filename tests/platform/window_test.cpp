@@ -17,6 +17,7 @@
 #include "common/adverts.h"
 #include "common/global_state.h"
 #include "host/dialog_look.h"
+#include "quiz/typed_layout.h"
 #include "support.h"
 
 namespace {
@@ -157,6 +158,14 @@ TEST_F(WindowLoop, TheSecondPressOfADoubleClickStaysWithTheScreenItWasAimedAt) {
   window_.run_frame();
   window_.run_frame();
   EXPECT_NE(window_.world().screen(), "r_choose");
+}
+
+// At the smallest window the letter keys are still a finger's target and the small text reads.
+TEST(WindowSize, TheSmallestWindowKeepsKeysAFingerWide) {
+  const double scale =
+      std::min(double(lq::kMinWindowWidth) / lq::kRoomWidth, double(lq::kMinWindowHeight) / lq::kRoomHeight);
+  EXPECT_GE(lq::typed_layout::kKey * scale, 44.0) << "a letter key, in points";
+  EXPECT_GE(22 * scale, 15.0) << "the smallest text, in points";
 }
 
 // Taps count as SDL counts clicks: soon after the last one and near it, the run goes on.
