@@ -431,6 +431,7 @@ void IniStorage::flush() const { saver_->flush(); }
 IniStorage::File IniStorage::open(const std::string& name) const {
   saver_->flush();  // what is being written is what is read
   File f;
+  f.saver_ = saver_;
   f.path_ = path_of(name);
   if (f.path_.empty()) return f;
   f.name_ = name;
@@ -476,22 +477,12 @@ bool IniStorage::File::close() {
   if (read_only_) return false;
   if (!dirty_ || path_.empty()) return true;
   dirty_ = false;
-  // The profile is saved at every screen end; most of those change nothing on disk.
+  // Most closes change nothing on disk.
   std::string text = out_.serialize();
   if (existed_ && text == on_disk_) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  tidy_once(path_);
-  errno = 0;
-  if (!write_file_atomically(path_, text)) {
-    // A full disk or a read-only folder: the game plays on with its state in memory and
-    // tries again at the next save. The player hears of it once a run.
-    if (!failures_->reported) {
-      failures_->reported = true;
-      std::fprintf(stderr,
-                   "litquiz: cannot save %s (%s); progress is kept and saved again when the disk allows\n",
-                   path_.c_str(), errno ? std::strerror(errno) : "write failed");
-    }
+  // Written as replace() writes: in the background once the storage is told so, a failure
+  // said once a run and tried again at the next save.
+  if (!saver_ || !saver_->replace(path_, text)) {
     dirty_ = true;
     return false;
   }

@@ -104,6 +104,7 @@ class IniStorage {
     bool dirty_ = false;
     bool read_only_ = false;  // the file is there but could not be read: never written
     std::shared_ptr<struct WriteFailures> failures_;
+    std::shared_ptr<FileSaver> saver_;
   };
 
   File open(const std::string& name) const;

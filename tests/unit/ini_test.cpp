@@ -480,6 +480,12 @@ TEST(Ini, BackgroundWritesLandNewestFirstAndRetryAfterAFailure) {
   storage.replace("global.ini", "[GLOBAL]\nmoney=50\n");  // the same text again: written now
   storage.flush();
   EXPECT_EQ(read(dir.path / "global.ini"), "[GLOBAL]\nmoney=50\n");
+
+  auto level = storage.open("level1.ini");  // a file written key by key goes the same way
+  level.write_text("LVL", "closed1", "0");
+  ASSERT_TRUE(level.close());
+  storage.flush();
+  EXPECT_EQ(storage.open("level1.ini").read_number("LVL", "closed1", -1), 0);
 }
 
 }  // namespace
