@@ -8,6 +8,7 @@
 #include "common/style.h"
 #include "levels/level_buttons.h"
 #include "levels/unlock_files.h"
+#include "review/learning.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 #include "save/profile.h"
@@ -17,8 +18,8 @@
 namespace lq {
 
 const char* const kResetQuestion =
-    "Сбросить весь прогресс? Будут потеряны все монеты, покупки, подсказки, достижения и открытые "
-    "уровни.";
+    "Сбросить весь прогресс? Будут потеряны все монеты, покупки, подсказки, достижения, открытые "
+    "уровни, вопросы на повторение и статистика.";
 
 namespace {
 
@@ -103,8 +104,8 @@ void SettingsPage::on_draw(World& world, Canvas& canvas) {
 // ---- the reset --------------------------------------------------------------------------
 
 // Coins, purchases, hint stocks, counters and achievements (the profile), the cards bought
-// (the shop file) and every opened level (the level files): as on the first start. The sound
-// switch and these settings stay.
+// (the shop file), every opened level (the level files), the review deck and the statistics:
+// as on the first start. The sound switch and these settings stay.
 void reset_progress(World& world) {
   reset_profile(world);
   save_profile(world);
@@ -112,6 +113,11 @@ void reset_progress(World& world) {
   for (int m = 0; m < 3; ++m)
     for (int level = 2; level <= 18; ++level)
       if (int* flag = unlock_flag(world, Mode(m), level)) *flag = 0;
+  Learning& learning = world.context<Learning>();
+  learning.deck.clear();
+  learning.stats.clear();
+  learning.round = ReviewRound{};
+  save_learning(world.storage(), learning);
   for (const auto& e : world.elements())
     if (auto* keeper = dynamic_cast<const UnlockFileKeeper*>(e.get()); keeper && !e->removed)
       keeper->save(world);

@@ -160,6 +160,39 @@ TEST_F(WindowLoop, TheSecondPressOfADoubleClickStaysWithTheScreenItWasAimedAt) {
   EXPECT_NE(window_.world().screen(), "r_choose");
 }
 
+// The pad's buttons arrive as the game's, through SDL's game-controller events; Tab with
+// Shift is a key of its own.
+TEST_F(WindowLoop, PadButtonsAndShiftTabArrive) {
+  open(1280, 720);
+  const struct {
+    Uint8 button;
+    int code;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_A, lq::pad::kA},
+               {SDL_CONTROLLER_BUTTON_B, lq::pad::kB},
+               {SDL_CONTROLLER_BUTTON_DPAD_DOWN, lq::pad::kDown},
+               {SDL_CONTROLLER_BUTTON_DPAD_LEFT, lq::pad::kLeft}};
+  for (const auto& c : cases) {
+    SDL_Event ev{};
+    ev.type = SDL_CONTROLLERBUTTONDOWN;
+    ev.cbutton.button = c.button;
+    ev.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&ev);
+    window_.poll_events();
+    EXPECT_EQ(window_.pending_input().pad_pressed.count(c.code), 1u) << c.code;
+    window_.run_frame();
+    EXPECT_TRUE(window_.pending_input().pad_pressed.empty()) << "pressed for one frame";
+  }
+  SDL_SetModState(KMOD_LSHIFT);
+  push_key(SDL_KEYDOWN, SDLK_TAB);
+  window_.poll_events();
+  EXPECT_EQ(window_.pending_input().pressed.count(lq::keys::kBackTab), 1u);
+  SDL_SetModState(KMOD_NONE);
+  window_.run_frame();
+  push_key(SDL_KEYDOWN, SDLK_TAB);
+  window_.poll_events();
+  EXPECT_EQ(window_.pending_input().pressed.count(lq::keys::kTab), 1u);
+}
+
 // At the smallest window the letter keys are still a finger's target and the small text reads.
 TEST(WindowSize, TheSmallestWindowKeepsKeysAFingerWide) {
   const double scale =
