@@ -10,7 +10,7 @@ namespace lq {
 namespace {
 
 // Whether the event closes the card: any press of the pointer or touch, Enter, Escape, the
-// back button.
+// back button, a pad's A or B.
 bool closes(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_KEYDOWN: {
@@ -21,6 +21,8 @@ bool closes(const SDL_Event& ev) {
       return ev.button.which != SDL_TOUCH_MOUSEID;
     case SDL_FINGERDOWN:
       return true;
+    case SDL_CONTROLLERBUTTONDOWN:  // A or B on a pad
+      return ev.cbutton.button == SDL_CONTROLLER_BUTTON_A || ev.cbutton.button == SDL_CONTROLLER_BUTTON_B;
     default:
       return false;
   }

@@ -186,6 +186,11 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
         if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) return true;
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) return false;
       }
+      // A pad answers as the keys do: A for yes, B for no.
+      if (ev.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_A) return true;
+        if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_B) return false;
+      }
       Point p{};
       bool press = false;
       if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.which != SDL_TOUCH_MOUSEID) {

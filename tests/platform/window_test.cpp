@@ -52,6 +52,13 @@ class WindowLoop : public ::testing::Test {
     ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&ev);
   }
+  static void push_pad(Uint8 button) {
+    SDL_Event ev{};
+    ev.type = SDL_CONTROLLERBUTTONDOWN;
+    ev.cbutton.button = button;
+    ev.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&ev);
+  }
   static void push_click(int x, int y, int clicks = 1) {
     SDL_Event ev{};
     ev.type = SDL_MOUSEBUTTONDOWN;
@@ -300,6 +307,8 @@ TEST_F(WindowLoop, DialogsAnswerByPointerEnterAndEscape) {
       {"Android back", [] { push_key(SDL_KEYDOWN, SDLK_AC_BACK); }, true, false},
       {"yes button", at(lq::DialogLook::kYesX), true, true},
       {"no button", at(lq::DialogLook::kNoX), true, false},
+      {"pad A", [] { push_pad(SDL_CONTROLLER_BUTTON_A); }, true, true},
+      {"pad B", [] { push_pad(SDL_CONTROLLER_BUTTON_B); }, true, false},
       {"OK of a message", at(lq::DialogLook::kOkX), false, true},
   };
   for (const auto& c : cases) {
