@@ -47,13 +47,18 @@ case "${1:-}" in
     cd build
     ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
     ;;
+  install)
+    # What the game needs, and the packages named after it (scripts/fuzz.sh adds clang).
+    PACKAGES+=("${@:2}")
+    install_missing
+    ;;
   bench)
     install_missing
     build
     ./build/bench/litquiz_bench "${@:2}"
     ;;
   *)
-    echo "usage: scripts/dev.sh run [game options] | test | bench" >&2
+    echo "usage: scripts/dev.sh run [game options] | test | bench | install [more packages]" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer.
 # scripts/fuzz.sh [RUNS] [TARGET...]   (default 1000000 runs a target, split over up to 8
-# processes; every target); new crashes land in build-fuzz/crashes/.
+# processes; every target); new crashes land in build-fuzz/crashes/. The game's libraries are
+# built with libFuzzer's coverage too, so the fuzzer sees the code it feeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-1000000}
 shift || true
+scripts/dev.sh install clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLITQUIZ_FUZZ=ON \
   -DLITQUIZ_SANITIZE=address,undefined -DLITQUIZ_BENCH=OFF >/dev/null
 targets=${*:-$(grep -o 'foreach(target [a-z_ ]*)' tests/CMakeLists.txt | head -1 | sed 's/foreach(target //; s/)//')}
