@@ -26,11 +26,11 @@ class WindowPictures : public ::testing::Test {
     SDL_Quit();
   }
 
-  std::unique_ptr<lq::GameWindow> open() {
+  std::unique_ptr<lq::GameWindow> open(int width = 960, int height = 540) {
     auto w = std::make_unique<lq::GameWindow>();
     lq::Options o;
-    o.window_w = 960;
-    o.window_h = 540;
+    o.window_w = width;
+    o.window_h = height;
     o.data_dir = dir_.path();
     std::string error;
     EXPECT_TRUE(w->open(o, LITQUIZ_BUILD_ASSETS, error)) << error;
@@ -71,6 +71,16 @@ TEST_F(WindowPictures, ASecondStartReadsThePicturesBack) {
   EXPECT_EQ(second->canvas().rasterizer().rasterized(), 0);
   EXPECT_EQ(c.rasterized, 0);
   EXPECT_GT(c.from_disk, 0) << "the menu comes back from the cache folder";
+}
+
+// At the common screen sizes the game ships the first screen's pictures made: a first start
+// ever rasterizes none of them before its first frame.
+TEST_F(WindowPictures, AFirstStartAtACommonSizeRasterizesNothingForItsFirstFrame) {
+  auto first = open(1280, 720);
+  frame(*first);
+  lq::SdlCanvas::Counts c = first->canvas().take_counts();
+  EXPECT_EQ(c.rasterized, 0);
+  EXPECT_GT(c.from_disk, 3) << "the background and the menu's pictures come with the game";
 }
 
 // Once the player has gone from the menu to the mode choice, the next start makes the mode
