@@ -12,6 +12,7 @@
 #include "quiz/learning.h"
 #include "quiz/panels.h"
 #include "quiz/portrait_controller.h"
+#include "quiz/typed_field.h"
 #include "quiz/typed_keyboard.h"
 #include "quiz/typed_layout.h"
 #include "review/questions.h"
@@ -145,8 +146,8 @@ void review_screen(World& w) {
     const ReviewCard* card = l->deck.find(r.ids[r.current]);
     header->asked_box = header->box = card ? card->box : 0;
   }
+  title(w, "Повторение");
   if (!q) {
-    title(w, "Повторение");
     w.create<ReviewSummary>();
     if (l->deck.due_count(learning_today(w)) > 0) w.create<ReviewMoreButton>(512, 440);
     return;
@@ -195,6 +196,10 @@ void ReviewTypedController::on_step(World& world) {
   if (card.done && !card.right && world.exists("o_replay")) {
     world.remove_all("o_replay");
     if (auto* word = world.find<SpelledWord>("o_word")) word->word.clear();
+    if (auto* field = world.find<TextField>("o_input")) {
+      field->text.clear();
+      field->caret = field->shift = 0;
+    }
     if (!world.exists<WrongVerdict>()) {
       world.create<WrongVerdict>();
       world.create<WordNextButton>();
@@ -221,6 +226,14 @@ std::string ReviewTypedController::source_line(const World& world) const {
   return "Ответ: " + true_text + (note.empty() ? "" : "#" + note);
 }
 
+// A miss's verdict has one line more (the answer): it keeps below the question board and
+// lies over the keys' top row instead, as no key takes an answer any more.
+VerdictPlaces ReviewTypedController::verdict_places() const {
+  VerdictPlaces p = TypedController::verdict_places();
+  p.source.top_min = typed_layout::kBoardY + 210 * typed_layout::kBoardScale / 2;
+  return p;
+}
+
 void ReviewTypedController::judged(World& world, bool right) { answer_card(world, card, right); }
 
 void ReviewRoundHeader::on_step(World& world) {
@@ -240,7 +253,7 @@ void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
   if (box > kBoxes)
     where = "Выучен!";
   else if (box > asked_box)
-    where = "Коробка " + std::to_string(asked_box) + " → " + std::to_string(box);
+    where = "Теперь в коробке " + std::to_string(box);
   else if (world.exists<WrongVerdict>())
     where = "Снова в коробке 1";
   canvas.text("f_pod2", 890, 54, where, Align::Center, box > asked_box ? colors::kGreen : colors::kSepia,
@@ -326,7 +339,7 @@ void ReviewMoreButton::on_draw(World& world, Canvas& canvas) {
   draw_self(canvas);
   Learning* l = learning(world);
   int due = l ? l->deck.due_count(learning_today(world)) : 0;
-  draw_centred_label(world, canvas, *this, "Ещё " + std::to_string(due), "f_dost", colors::kPaper);
+  draw_centred_label(world, canvas, *this, "Повторить ещё " + std::to_string(due), "f_dost", colors::kPaper);
 }
 
 std::string next_review_text(const Learning& learning, int today) {

@@ -48,6 +48,7 @@ struct ReviewTypedController : TypedController {
   void skip_question(World&) override {}
   std::string source_line(const World& world) const override;
   std::string reveal_note(const World&) const override { return ""; }
+  VerdictPlaces verdict_places() const override;
   void judged(World& world, bool right) override;
   bool pays() const override { return false; }
 };
