@@ -108,14 +108,32 @@ std::vector<Element*> FocusRing::candidates(World& world) const {
     Element* e;
     Rect r;
   };
+  // The overlays standing, once: a thing under one, where a press at its middle would not
+  // reach it, takes no ring (the frame's own rule for presses, World::press_reaches).
+  struct Overlay {
+    int layer;
+    bool whole;
+    Rect r;
+  };
+  std::vector<Overlay> overlays;
+  for (const auto& e : world.elements()) {
+    if (e->removed || e->modal == Element::Modal::None) continue;
+    Overlay o{e->layer, e->modal == Element::Modal::Screen, {}};
+    if (o.whole || e->area(world.pictures(), o.r)) overlays.push_back(o);
+  }
+  auto reached = [&](const Element& e, const Rect& r) {
+    for (const Overlay& o : overlays)
+      if (o.layer > e.layer && (o.whole || o.r.contains(r.centre_x(), r.centre_y()))) return false;
+    return true;
+  };
   std::vector<Item> items;
   for (const auto& e : world.elements()) {
-    if (e->removed || !e->visible || !e->takes_focus(world)) continue;
+    if (e->removed || !e->visible || !e->focusable || !e->takes_focus(world)) continue;
     Rect r;
     if (!e->area(world.pictures(), r)) continue;
     // Out of view (a button moved away while a popup is open) or under an overlay: not now.
     if (r.right <= 0 || r.bottom <= 0 || r.left >= kRoomWidth || r.top >= kRoomHeight) continue;
-    if (!world.press_reaches(*e)) continue;
+    if (!reached(*e, r)) continue;
     items.push_back({e.get(), r});
   }
   // Rows: a thing whose middle lies within the upper half of the row's first belongs to it.
@@ -151,7 +169,9 @@ Element* FocusRing::settle(const std::vector<Element*>& order) {
 
 // After the presses: what they opened or took away moves the ring at once.
 void FocusRing::on_step(World& world) {
-  if (world.screen_changes() != screen_seen_) return;  // the filter starts a new screen afresh
+  // Nothing to keep while the ring is down, nor in a frame without presses (the next
+  // frame's filter sees what the updates made); a new screen the filter starts afresh.
+  if (!shown || !busy_ || world.screen_changes() != screen_seen_) return;
   settle(candidates(world));
 }
 
@@ -169,6 +189,9 @@ void FocusRing::filter(World& world, FrameInput& input) {
     shown = 0;
     focused = 0;
   }
+  // No ring and no press of any kind: nothing to look at this frame.
+  busy_ = !input.presses.empty() || !input.pressed.empty() || !input.pad_pressed.empty();
+  if (!shown && !busy_) return;
   const std::vector<Element*> order = candidates(world);
   Element* current = settle(order);
 

@@ -32,6 +32,7 @@ struct FocusRing : Element, World::InputFilter {
   Element* settle(const std::vector<Element*>& order);
   long long screen_seen_ = -1;
   int top_rank_seen_ = 0;
+  bool busy_ = false;  // this frame brought presses or keys: the updates settle the ring again
 };
 
 // Where the ring goes first on a screen: the highest rank, the first such in reading order.
