@@ -3,12 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "review/questions.h"
 #include "runtime/ini.h"
@@ -35,18 +31,21 @@ std::string mode_key(Mode m, const std::string& what) { return std::string(mode_
 
 enum class Read { Absent, Text, Damaged, Unreadable };
 
-// The file's bytes, read only when it is a plain file no bigger than the cap.
-Read read_capped(const std::string& path, std::string& out) {
+// The file's bytes, through the storage's capped read. A link is not followed: it is not
+// the game's file, and is set aside as damage is.
+Read read_learning_file(const std::string& path, std::string& out) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? Read::Absent : Read::Unreadable;
-  if (!S_ISREG(st.st_mode) || st.st_size > kLearningFileCap) return Read::Damaged;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Read::Unreadable;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return Read::Unreadable;
-  out = ss.str();
-  if (out.size() > size_t(kLearningFileCap)) return Read::Damaged;  // it grew while we looked
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return Read::Damaged;
+  switch (read_file_capped(path, out, size_t(kLearningFileCap))) {
+    case ReadOutcome::Absent:
+      return Read::Absent;
+    case ReadOutcome::Unreadable:
+      return Read::Unreadable;
+    case ReadOutcome::TooBig:
+      return Read::Damaged;
+    case ReadOutcome::Read:
+      break;
+  }
   return Read::Text;
 }
 
@@ -78,7 +77,7 @@ void load_one(const IniStorage& storage, const char* name, LearningFile& file, P
   const std::string path = storage.path_of(name);
   if (path.empty()) return;
   std::string text;
-  switch (read_capped(path, text)) {
+  switch (read_learning_file(path, text)) {
     case Read::Absent:
       return;
     case Read::Unreadable:
