@@ -49,13 +49,6 @@ const std::set<std::string> kMisleadingNames = {"А. Толстой"};
 
 bool writer_name(const std::string& s) { return one_initial_name(s) || kTwoInitialNames.count(s) > 0; }
 
-// The name as the portrait artist's table writes it: one initial ("А. Н. Толстой" → "А. Толстой").
-std::string table_name_of(const std::string& s) {
-  if (!kTwoInitialNames.count(s)) return s;
-  size_t second = s.find(' ');
-  return s.substr(0, second) + s.substr(s.find(' ', second + 1));
-}
-
 TEST(PortraitBank, NamesHaveTheirForm) {
   struct Case {
     const char* name;
@@ -78,8 +71,6 @@ TEST(PortraitBank, NamesHaveTheirForm) {
       {"А. Толстой", true},
   };
   for (const auto& c : cases) EXPECT_EQ(writer_name(c.name), c.ok) << c.name;
-  EXPECT_EQ(table_name_of("А. Н. Толстой"), "А. Толстой");
-  EXPECT_EQ(table_name_of("А. Чехов"), "А. Чехов");
 }
 
 std::vector<std::u32string> words_of(const std::string& s) {
@@ -344,7 +335,7 @@ TEST(PortraitBank, EveryKindIsOnceInTheWritersTable) {
     ASSERT_EQ(rows[i].size(), 4u) << "row " << i;
     const lq::PortraitKind& k = kinds[i];
     EXPECT_EQ(rows[i][0], k.kind) << "same order as the table";
-    EXPECT_EQ(rows[i][1], table_name_of(k.name)) << k.kind;
+    EXPECT_EQ(rows[i][1], k.name) << k.kind;
     std::string kind = k.kind;
     ASSERT_EQ(kind.rfind("o_por_", 0), 0u) << kind;
     EXPECT_EQ(std::string(k.picture), "s_por_" + kind.substr(6));

@@ -107,7 +107,10 @@ def face(p, h, f, skin):
     inner = [(0.60, -1.55), (0.66, -0.75), (0.74, -0.30), (0.62, 0.22), (0.58, 0.75 * L), (0.44, 1.25 * L),
              (0.20, cv - 0.04)]
     edge = [(u, v) for u, v in h.right_uv if -1.55 < v < cv - 0.04][::-1]
-    strip = h.Pl(catmull([(0.84, -1.3), (0.88, -0.3), (0.82, 0.4), (0.66, 1.1 * L), (0.34, cv - 0.03)], 4) +
+    # the band follows the head's own outline: broad on a broad face, a sliver on a narrow one
+    band = 0.16 + 0.10 * (h.wmax - 1.0)
+    strip = h.Pl(catmull([(h.w(v) - band * k, v) for v, k in ((-1.3, 1.0), (-0.3, 1.0), (0.4, 1.2), (1.1 * L, 1.3),
+                                                              (cv - 0.03, 0.4))], 4) +
                  [(u + 0.02, v) for u, v in edge])
     hatch_in(p, strip, 62, 2.3, op=0.3)
     # cheekbones and hollows
@@ -293,14 +296,25 @@ def nose(p, h, f, skin):
     under = [wl, h.P(0, tip_v + 0.09 + tip_drop, proj * 0.7), wr, h.P(wing * 0.8, tip_v + 0.16, 0.1),
              h.P(0, tip_v + 0.19, 0.12), h.P(-wing * 0.8, tip_v + 0.16, 0.1)]
     p.fill([under], sh, 0.30)
-    # a light on the bridge
-    # wings and nostrils
+    # the nose as forms: the lit tip, the shaded side plane, the wings and nostrils as shapes
+    tip_r = (0.085 + 0.25 * wing) * no.get('tip', 1.0)
+    ball = ellipse_poly(*h.P(-0.02, tip_v - 0.02, proj * 0.95), tip_r * h.s, tip_r * h.s * 0.8, 14)
+    p.fill([ball], lt, 0.55)
+    p.fill([ellipse_poly(*h.P(-0.05, tip_v - 0.06, proj), tip_r * h.s * 0.35, tip_r * h.s * 0.25, 8)], PAPER_HI,
+           0.5)
+    plane = near[len(near) // 3:] + [h.P(wing * 0.9, tip_v - 0.05, proj * 0.3), h.P(wing * 1.15, tip_v - 0.2, 0.1),
+                                     h.P(ridge_w * 2.2, root_v + 0.35 * (tip_v - root_v), 0.0)]
+    p.fill([plane], sh, 0.35)
     lw = bez(h.P(-wing * 0.55, tip_v - 0.16, 0.2), h.P(-wing * 1.25, tip_v - 0.12, 0.12),
              h.P(-wing * 1.2, tip_v + 0.06, 0.12), h.P(-wing * 0.55, tip_v + 0.06, 0.2), 8)
     rw = bez(h.P(wing * 0.55, tip_v - 0.16, 0.2), h.P(wing * 1.3, tip_v - 0.12, 0.12),
              h.P(wing * 1.25, tip_v + 0.06, 0.12), h.P(wing * 0.5, tip_v + 0.07, 0.2), 8)
-    nl = ellipse_poly(*h.P(-wing * 0.5, tip_v + 0.045, proj * 0.4), wing * h.s * 0.28, 0.035 * h.s, 10)
-    nr = ellipse_poly(*h.P(wing * 0.5, tip_v + 0.05, proj * 0.4), wing * h.s * 0.34, 0.04 * h.s, 10)
+    # the wings' own shade, a crescent inside each wing line
+    wings = [lw + [h.P(-wing * 0.8, tip_v - 0.02, 0.16)], rw + [h.P(wing * 0.85, tip_v - 0.02, 0.16)]]
+    p.fill(wings, sh, 0.45)
+    nsz = no.get('nostrils', 1.0)
+    nl = ellipse_poly(*h.P(-wing * 0.5, tip_v + 0.045, proj * 0.4), wing * h.s * 0.30 * nsz, 0.04 * h.s * nsz, 10)
+    nr = ellipse_poly(*h.P(wing * 0.5, tip_v + 0.05, proj * 0.4), wing * h.s * 0.36 * nsz, 0.045 * h.s * nsz, 10)
     p.fill([nl, nr], INK, 0.95)
     tipline = bez(h.P(-wing * 0.6, tip_v + 0.05, proj * 0.5), h.P(-0.06, tip_v + 0.10 + tip_drop, proj * 0.9),
                   h.P(0.08, tip_v + 0.10 + tip_drop, proj * 0.9), h.P(wing * 0.5, tip_v + 0.06, proj * 0.5), 8)
@@ -309,8 +323,11 @@ def nose(p, h, f, skin):
         p.stroke([far[6:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip]], SEPIA, 0.6, 0.55)
         p.stroke([lw, rw, tipline], INK, 1.0, 0.8)
     else:
-        k0 = no.get('from', {'long': 3, 'hump': 3, 'hook': 2, 'big': 4}.get(kind, 5))
-        p.stroke([far[k0:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip], lw, rw, tipline], INK, 1.0, 0.8)
+        # the bridge's far edge: drawn from the brow only where the nose stands out from there
+        k0 = no.get('from', {'long': 3, 'hump': 2, 'hook': 1, 'big': 4, 'straight': 5}.get(kind, 6))
+        line = far[k0:] + [h.P(-0.10, tip_v - 0.02, proj * 0.9), tip]
+        p.fill([taper(line, lambda t: 0.35 + 0.9 * t)], INK, 0.85)
+        p.stroke([lw, rw, tipline], INK, 1.0, 0.8)
     del bottom
 
 

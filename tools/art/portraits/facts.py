@@ -862,3 +862,32 @@ from faces import FACES, FEATURES, features, merge  # noqa: E402
 for _name in FACTS:
     # the writer's features over the facts above, then the writer's own face over both
     FACTS[_name] = merge(merge(FACTS[_name], features(FEATURES[_name])), FACES.get(_name, {}))
+
+# ---------------------------------------------------------------- pushed apart
+# A face read at 280 px is told by how far it stands from the average one: every measure of
+# the head and features is pushed further from the kit's average by PUSH (as a caricaturist
+# does), within bounds that keep the head a head.
+PUSH = 1.6
+AVERAGE = {
+    'face': dict(long=(1.0, 0.8, 1.38), cheek=(1.0, 0.8, 1.3), jaw=(0.82, 0.62, 1.25), chin_w=(0.36, 0.2, 0.66),
+                 forehead=(1.0, 0.88, 1.2), size=(1.0, 0.9, 1.2)),
+    'eyes': dict(size=(1.0, 0.7, 1.5), open=(1.0, 0.45, 1.6), sep=(0.41, 0.33, 0.5), lid=(0.0, 0.0, 0.85)),
+    'brows': dict(thick=(1.0, 0.5, 2.3), arch=(0.0, -0.12, 0.24), frown=(0.0, 0.0, 1.3)),
+    'nose': dict(len=(1.0, 0.74, 1.36), w=(1.0, 0.7, 1.6), proj=(1.0, 0.7, 1.5)),
+    'mouth': dict(w=(1.0, 0.7, 1.35), lips=(1.0, 0.5, 1.8), smile=(0.0, -0.8, 1.0)),
+}
+
+
+def pushed(f):
+    out = dict(f)
+    for part, table in AVERAGE.items():
+        d = dict(out.get(part) or {})
+        for key, (avg, lo, hi) in table.items():
+            if isinstance(d.get(key), (int, float)):
+                d[key] = max(lo, min(hi, avg + PUSH * (d[key] - avg)))
+        out[part] = d
+    return out
+
+
+for _name in FACTS:
+    FACTS[_name] = pushed(FACTS[_name])
