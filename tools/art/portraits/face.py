@@ -176,8 +176,12 @@ def eyes(p, h, f):
         inner = (cu - side * a, 0.015)
         outer = (cu + side * a, -tilt * 0.05 + droop * 0.06)
         top = -b * 1.35 * (1 - 0.45 * lid)
-        up = bez(inner, (cu - side * a * 0.45, top), (cu + side * a * 0.35, top * 1.02), outer, 10)
-        lo = bez(outer, (cu + side * a * 0.45, b * 0.85), (cu - side * a * 0.40, b * 0.95), inner, 10)
+        # round eyes arch over their whole width, narrow ones are drawn almost flat
+        k = max(-0.4, min(0.5, 1.6 * (open_ - 1.0) + 0.8 * (size - 1.0)))
+        up = bez(inner, (cu - side * a * (0.45 + 0.25 * k), top), (cu + side * a * (0.35 + 0.3 * k), top * 1.02),
+                 outer, 10)
+        lo = bez(outer, (cu + side * a * (0.45 + 0.2 * k), b * (0.85 + 0.3 * k)),
+                 (cu - side * a * (0.40 + 0.2 * k), b * 0.95), inner, 10)
         opening = h.Pl(up + lo[1:-1], 0.05)
         whites.append(opening)
         g = gaze + (squint * side if side == 1 else 0)

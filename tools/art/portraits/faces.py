@@ -262,6 +262,47 @@ FACES = {
     'sologub': dict(face=dict(cheek=1.06, jaw=0.94, jowl=0.6), eyes=dict(lid=0.7, hood=0.8)),
 }
 
+# The marks a reader knows each of these writers by, made plain (laid over FACES).
+SIGNS = {
+    'dostoevsky': dict(face=dict(forehead=1.2, hollow=1.5, bones=0.7, cheek=0.92), eyes=dict(deep=1.4, size=0.8),
+                       hair=dict(hl=-1.7, recede=0.45)),
+    'chekhov': dict(age=34, face=dict(long=0.98, cheek=1.0), eyes=dict(droop=0.3, lid=0.2, size=1.05),
+                    beard=dict(len=1.95, w=0.3, cheek=0.7)),
+    'bunin': dict(eyes=dict(open=0.6, lid=0.3), brows=dict(frown=1.0, thick=1.2), hair=dict(col='ash', recede=0.55),
+                  mouth=dict(lips=0.6, smile=-0.4)),
+    'blok': dict(eyes=dict(lid=0.8, hood=1.0, open=0.7), hair=dict(vol_side=0.46, vol_top=0.5, col='light_brown'),
+                 mouth=dict(lips=1.35)),
+    'yesenin': dict(eyes=dict(size=1.12, sep=0.43), face=dict(cheek=1.05, jaw=0.9), brows=dict(arch=0.04)),
+    'brodsky': dict(face=dict(cheek=1.02, jaw=0.88, size=1.04), nose=dict(kind='big', w=1.3, len=1.2, proj=1.3),
+                    hair=dict(hl=-1.95, recede=0.8)),
+    'platonov': dict(face=dict(cheek=1.08, jaw=1.0, long=0.96), nose=dict(w=1.3, kind='broad'),
+                     details=dict(cap=dict(kind='flat', col='#5a5448', v=-1.2))),
+    'shukshin': dict(face=dict(bones=1.3, cheek=1.1, jaw=0.86, chin_w=0.34), eyes=dict(open=0.65, tilt=0.2)),
+    'mandelstam': dict(eyes=dict(size=1.08, open=0.8, lid=0.7), ears=dict(size=1.35, out=1.9), brows=dict(bushy=1.0),
+                       hair=dict(hl=-1.8, recede=0.7)),
+    'khlebnikov': dict(face=dict(long=1.32, forehead=1.2, cheek=0.88), eyes=dict(open=0.8, lid=0.35)),
+    'zoshchenko': dict(eyes=dict(droop=1.0, iris='#201810', size=1.15, lid=0.45), brows=dict(arch=-0.03, h=0.03),
+                       mouth=dict(smile=-0.3)),
+    'garshin': dict(eyes=dict(size=1.25, droop=1.0, iris='#201810', open=1.1), brows=dict(arch=-0.02)),
+    'leskov': dict(beard=dict(len=2.0, w=0.46)),
+    'bryusov': dict(face=dict(bones=1.1), beard=dict(w=0.4, len=2.7)),
+    'balmont': dict(brows=dict(arch=0.06)),
+    'derzhavin': dict(details=dict(orders=dict(items=[(1.0, 0.95, 'star'), (-0.95, 1.05, 'star')], col='#e8e0cc'))),
+    # Радищев thin, sad and hollow; Карамзин calm, smiling and full in the cheek
+    'radishchev': dict(face=dict(cheek=0.86, jaw=0.72, chin_w=0.28, hollow=1.6, bones=0.8), eyes=dict(droop=1.0, deep=0.8),
+                       brows=dict(frown=0.6, arch=-0.04), mouth=dict(smile=-0.5, lips=0.6)),
+    'karamzin': dict(face=dict(cheek=1.06, jaw=0.96, chin_w=0.46, long=1.06, jowl=0.3), eyes=dict(open=1.1, droop=0.0),
+                     mouth=dict(smile=0.7, lips=1.1), blush=0.1),
+    'mamin_sibiryak': dict(face=dict(cheek=1.22, jaw=1.1, size=1.06), nose=dict(kind='broad', w=1.35),
+                           beard=dict(w=0.72), eyes=dict(size=0.9, open=0.8)),
+    'rasputin': dict(face=dict(bones=1.1, cheek=1.18, jaw=1.06, long=0.92), eyes=dict(open=0.6, deep=0.8),
+                     brows=dict(thick=1.6, arch=-0.06)),
+    'ilf': dict(hair=dict(vol_top=0.36, vol_side=0.22, bumps=(14, 0.1))),
+    'paustovsky': dict(lines=1.7, face=dict(hollow=0.9, long=1.2)),
+    'chukovsky': dict(nose=dict(kind='big', len=1.3), mouth=dict(smile=0.8, w=1.2)),
+    'chernyshevsky': dict(face=dict(long=1.28, cheek=0.86, jaw=0.7, chin_w=0.26), eyes=dict(size=0.9),
+                          hair=dict(col='light_brown')),
+}
 # Each writer's features in short: face, eyes, brows, nose, mouth (the letters below), read
 # from the known picture.  FACES above says more where a writer needs it, and wins.
 FACE_SHAPES = {'O': {}, 'R': dict(cheek=1.16, jaw=1.04, chin_w=0.5, long=0.86), 'L': dict(long=1.2, cheek=0.9, jaw=0.82),
@@ -329,3 +370,7 @@ def merge(base, over):
         else:
             out[k] = v
     return out
+
+
+for _name, _sign in SIGNS.items():
+    FACES[_name] = merge(FACES.get(_name, {}), _sign)

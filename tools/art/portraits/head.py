@@ -66,9 +66,9 @@ class Head:
     def __init__(self, f):
         face = f.get('face', {})
         self.f = f
-        self.s = 43.5 * face.get('size', 1.0)
+        self.s = 48.0 * face.get('size', 1.0)
         self.cx = 150.0 + face.get('dx', 0.0)
-        self.E = 144.0 + face.get('dy', 0.0)
+        self.E = 150.0 + face.get('dy', 0.0)
         self.t = face.get('turn', 0.2)
         self.long = face.get('long', 1.0)            # the lower face's length
         L = self.long
