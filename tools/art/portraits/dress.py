@@ -339,13 +339,14 @@ def uniform(p, h, f, b, d, col):
     buttons(p, b, bx + 0.12 * s, b.y(0.6), b.y(2.4), d.get('buttons', 4), d.get('button_col', GOLD), 1.7)
     if d.get('epaulettes'):
         for side in (-1, 1):
-            x = bx + side * b.sw * 0.78
-            y = b.yn + 0.32 * s
-            pad = ellipse_poly(x, y, 0.55 * s, 0.2 * s, 16)
-            p.fill([pad], GOLD)
-            fr = [[(x + 0.45 * s * (k / 4 - 0.5) * 2, y + 0.12 * s), (x + 0.5 * s * (k / 4 - 0.5) * 2.1, y + 0.5 * s)]
+            # on the shoulder's top, inside the oval however broad the bust
+            x = bx + side * b.sw * 0.66
+            y = b.yn + 0.36 * s
+            pad = ellipse_poly(x, y, 0.5 * s, 0.18 * s, 16)
+            p.fill([pad], GOLD, clipped=True)
+            fr = [[(x + 0.4 * s * (k / 4 - 0.5) * 2, y + 0.1 * s), (x + 0.45 * s * (k / 4 - 0.5) * 2.1, y + 0.42 * s)]
                   for k in range(5)]
-            p.stroke(fr, GOLD_DEEP, 1.4, 0.9)
+            p.stroke(clip_lines(fr), GOLD_DEEP, 1.4, 0.9)
     if d.get('cloak'):
         ck = d['cloak']
         drape = [(bx + b.sw * 0.2, b.yn + 0.2 * s), (bx + b.sw * 0.9, b.yn + 0.25 * s), (bx + b.sw + 8, b.yn + 1.3 * s),

@@ -288,6 +288,9 @@ SIGNS = {
     'bryusov': dict(face=dict(bones=1.1), beard=dict(w=0.4, len=2.7)),
     'balmont': dict(brows=dict(arch=0.06)),
     'derzhavin': dict(details=dict(orders=dict(items=[(1.0, 0.95, 'star'), (-0.95, 1.05, 'star')], col='#e8e0cc'))),
+    'zhukovsky': dict(brows=dict(arch=0.04, thick=1.1), eyes=dict(droop=0.4, lid=0.3)),
+    'durova': dict(details=dict(orders=dict(items=[(0.85, 0.95, 'cross')]))),
+    'gumilyov': dict(details=dict(orders=dict(items=[(0.75, 0.95, 'cross'), (1.15, 0.95, 'cross')]))),
     # Радищев thin, sad and hollow; Карамзин calm, smiling and full in the cheek
     'radishchev': dict(face=dict(cheek=0.86, jaw=0.72, chin_w=0.28, hollow=1.6, bones=0.8), eyes=dict(droop=1.0, deep=0.8),
                        brows=dict(frown=0.6, arch=-0.04), mouth=dict(smile=-0.5, lips=0.6)),

@@ -869,7 +869,7 @@ for _name in FACTS:
 # does), within bounds that keep the head a head.
 PUSH = 1.6
 AVERAGE = {
-    'face': dict(long=(1.0, 0.8, 1.38), cheek=(1.0, 0.8, 1.3), jaw=(0.82, 0.62, 1.25), chin_w=(0.36, 0.2, 0.66),
+    'face': dict(long=(1.0, 0.8, 1.38), cheek=(1.0, 0.8, 1.22), jaw=(0.82, 0.62, 1.1), chin_w=(0.36, 0.2, 0.56),
                  forehead=(1.0, 0.88, 1.2), size=(1.0, 0.9, 1.2)),
     'eyes': dict(size=(1.0, 0.75, 1.3), open=(1.0, 0.5, 1.45), sep=(0.41, 0.34, 0.49)),
     'brows': dict(thick=(1.0, 0.5, 2.3), arch=(0.0, -0.10, 0.15), frown=(0.0, 0.0, 1.1)),
