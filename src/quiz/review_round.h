@@ -78,6 +78,10 @@ struct ReviewSummary : Element {
 
 // Another round, from the summary, while questions are still due.
 struct ReviewMoreButton : Element {
+  ReviewMoreButton() {
+    focusable = true;
+    focus_rank = 5;  // the summary's main action
+  }
   void on_create(World&) override { picture = "s_button"; }
   void on_click(World& world) override;
   void on_draw(World& world, Canvas& canvas) override;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common/ui.h"
@@ -166,3 +167,39 @@ TEST_F(Screens, BackKeyFollowsTheScreensOwnBackArrow) {
 }
 
 }  // namespace
+
+namespace {
+
+// What takes a tap but is no button of its own: pictures and boards, and what a tap anywhere
+// on it closes (Escape closes those too).
+bool takes_no_ring(const std::string& kind) {
+  static const std::set<std::string> kinds = {
+      "o_bg", "o_table", "o_table2", "o_time", "o_eng", "o_but", "o_money", "o_pero1", "o_pero2", "o_pero3",
+      "o_pero4", "o_table5", "o_table6", "o_house_ads", "o_systemdost", "o_word", "o_por", "o_locknote",
+      "o_shophint", "o_dostcount", "o_review_summary",
+      // the badges: their «i» buttons take the ring
+      "o_book", "o_book2", "o_book3", "o_book4", "o_lamp", "o_talmin", "o_goransky", "o_liventsov",
+      "o_brimzov", "o_dtime", "o_dtime2", "o_dmoney"};
+  return kinds.count(kind) > 0;
+}
+
+}  // namespace
+
+// A player without a mouse reaches every button: whatever stands in view and takes presses
+// on any screen is a place for the focus ring, but for the pictures listed above.
+TEST_F(Screens, EveryButtonOfEveryScreenTakesTheRing) {
+  for (const auto& screen : registry().screen_names()) {
+    if (screen == "r_init") continue;
+    SCOPED_TRACE(screen);
+    show(screen);
+    for (const auto& e : world().elements()) {
+      if (e->removed || !e->visible) continue;
+      lq::Rect r;
+      if (!e->area(world().pictures(), r) || r.right <= 0 || r.bottom <= 0 || r.left >= lq::kRoomWidth ||
+          r.top >= lq::kRoomHeight)
+        continue;
+      if (takes_no_ring(e->kind) || (!e->family.empty() && takes_no_ring(e->family))) continue;
+      EXPECT_TRUE(e->focusable) << e->kind << " takes presses but never the ring";
+    }
+  }
+}
