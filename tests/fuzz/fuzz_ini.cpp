@@ -1,4 +1,5 @@
-// Any bytes as an INI file: parsed without a fault, and what the game writes back settles.
+// Any bytes as an INI file: parsed without a fault, the same behind byte-order marks, and what
+// the game writes back settles.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -6,8 +7,13 @@
 #include "runtime/ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   lq::IniDocument doc;
-  doc.parse(std::string(reinterpret_cast<const char*>(data), size));
+  const bool parsed = doc.parse(bytes);
+  // An editor may put byte-order marks in front, one or more: the file reads the same.
+  lq::IniDocument marked;
+  if (marked.parse("\xEF\xBB\xBF\xEF\xBB\xBF" + bytes) != parsed || marked.serialize() != doc.serialize())
+    std::abort();
   (void)doc.number("GLOBAL", "money", 0);
   doc.set("GLOBAL", "money", "12");
   // What the game writes, read back and written again, is the same from then on: a file
@@ -21,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (third.serialize() != twice) std::abort();
   if (again.number("GLOBAL", "money", -1) != 12) std::abort();
   long long n;
-  (void)lq::parse_number(std::string(reinterpret_cast<const char*>(data), size), n);
+  (void)lq::parse_number(bytes, n);
   return 0;
 }
