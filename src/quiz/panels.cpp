@@ -25,11 +25,6 @@ namespace {
 constexpr double kCentreX = kRoomWidth / 2.0, kCentreY = kRoomHeight / 2.0;
 constexpr double kMarkScale = 0.27;  // the answer slips' seals: the size the typed mode's seal has
 
-// The panels lead on by a tap anywhere on them; say so, quietly.
-void draw_tap_hint(Canvas& canvas, double x, double y) {
-  canvas.text("f_small", x, y, "Нажмите, чтобы продолжить", Align::Center, colors::kSepia, 1);
-}
-
 // A panel that ends the level dims the level below it, so that nothing of it reads as
 // still in play.
 void dim_the_level(Canvas& canvas) { canvas.rect(0, 0, kRoomWidth, kRoomHeight, colors::kInk, 0.55); }
@@ -301,7 +296,7 @@ void GameOverPanel::on_create(World& world) {
 void GameOverPanel::on_draw(World&, Canvas& canvas) {
   dim_the_level(canvas);
   draw_self(canvas);
-  draw_tap_hint(canvas, x - 120, y + 118);  // left of the broken quill
+  // The tap hint's place, at the foot of the panel, holds the next steps' buttons.
 }
 
 void GameOverPanel::on_key(World& world, int key) {
@@ -355,12 +350,12 @@ void add_panel_buttons(World& world, const Element& panel, bool lost) {
                        to_grid(w);
                      }});
   }
-  // After a win, in the panel's lower band right of the wreath, where the tap hint would
-  // go; after a loss, under the small panel, clear of the answers' middles.
+  // After a win, in the panel's lower band right of the wreath; after a loss, across the
+  // small panel's foot, clear of the answers below. Both where the tap hint would go.
   const double width = lost ? 200 : 176, gap = lost ? 40 : 20, height = layout::kReach;
   const double total = double(steps.size()) * width + double(steps.size() - 1) * gap;
-  const double middle = lost ? r.centre_x() : r.centre_x() + 90;
-  const double y = lost ? r.bottom + 30 : r.bottom - 50;
+  const double middle = lost ? r.centre_x() - 70 : r.centre_x() + 90;  // clear of the broken quill
+  const double y = lost ? r.bottom + 2 : r.bottom - 50;
   double cx = middle - total / 2 + width / 2;
   for (const Step& step : steps) {
     auto* b = world.create<PanelButton>(step.kind, cx, y);
