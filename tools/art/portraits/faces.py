@@ -185,6 +185,7 @@ FACES = {
                      beard=dict(len=2.05, w=0.46)),
     'leskov': dict(details=dict(plaid=None), brows=dict(frown=0.6, thick=1.3), eyes=dict(deep=0.8)),
     # --- the clean-shaven men of 1800-1840
+    'akhmatova': dict(hair=dict(vol_top=0.05, end=0.5, fringe=-0.5), face=dict(long=1.22)),
     'zhukovsky': dict(face=dict(cheek=1.0, jaw=0.84, long=0.98, forehead=0.94), eyes=dict(size=1.15, tilt=0.35, lid=0.4),
                       mouth=dict(lips=1.3, w=0.9)),
     'batyushkov': dict(face=dict(size=0.92, cheek=1.02, jaw=0.82, chin_w=0.32, long=0.9),

@@ -79,7 +79,7 @@ def feminine(f):
     g['eyes'] = ey
     br = dict(f.get('brows', {}))
     br['thick'] = br.get('thick', 1.0) * 0.75
-    br['arch'] = br.get('arch', 0.0) + 0.05
+    br['arch'] = min(0.07, br.get('arch', 0.0) + 0.03)   # a fine, even arch, never a frowning peak
     g['brows'] = br
     no = dict(f.get('nose', {}))
     no['proj'] = no.get('proj', 1.0) * 0.85
