@@ -12,6 +12,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "runtime/ini.h"
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -231,22 +233,12 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   head.stored_size = lz4 ? uint32_t(n) : uint32_t(px.bytes());
   head.stored_hash = hash_bytes(stored, head.stored_size);
   head.header_hash = header_hash(head);
-  const std::string path = path_for(svg_hash, frame, w, h);
-  // A name of this thread's own, so that two writers never share a temporary file.
-  std::ostringstream tmp_name;
-  tmp_name << path << ".tmp" << std::this_thread::get_id();
-  const std::string tmp = tmp_name.str();
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool good = std::fwrite(&head, sizeof head, 1, f) == 1 &&
-              std::fwrite(stored, 1, head.stored_size, f) == head.stored_size;
-  good = std::fclose(f) == 0 && good;
-  std::error_code ec;
-  if (good) fs::rename(tmp, path, ec);
-  if (!good || ec) {
-    fs::remove(tmp, ec);
+  // Through the game's one writer: a fresh temporary each time (two workers never share
+  // one, and nothing planted at a name is written through), renamed over the old file. Not
+  // flushed to the disk: a picture lost to a crash is refused by its checksum and made again.
+  if (!write_file_atomically(path_for(svg_hash, frame, w, h),
+                             {FilePiece{&head, sizeof head}, FilePiece{stored, head.stored_size}}, false))
     return false;
-  }
   ++writes_;
   return true;
 }

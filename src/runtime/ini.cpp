@@ -197,10 +197,11 @@ std::string fresh_temporary_name(const std::string& path) {
   return path + ".tmp-" + suffix;
 }
 
-bool write_all(int fd, const std::string& text) {
+bool write_all(int fd, const void* data, size_t size) {
+  const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -214,6 +215,10 @@ bool write_all(int fd, const std::string& text) {
 #endif
 
 bool write_file_atomically(const std::string& path, const std::string& text) {
+  return write_file_atomically(path, {FilePiece{text.data(), text.size()}}, true);
+}
+
+bool write_file_atomically(const std::string& path, std::initializer_list<FilePiece> pieces, bool durable) {
 #ifndef _WIN32
   ignore_file_size_signal();
   std::string tmp;
@@ -225,7 +230,9 @@ bool write_file_atomically(const std::string& path, const std::string& text) {
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return false;
-  bool good = write_all(fd, text) && ::fsync(fd) == 0;
+  bool good = true;
+  for (const FilePiece& p : pieces) good = good && write_all(fd, p.data, p.size);
+  good = good && (!durable || ::fsync(fd) == 0);
   int saved = errno;
   if (::close(fd) != 0 && good) {
     good = false;
@@ -240,6 +247,7 @@ bool write_file_atomically(const std::string& path, const std::string& text) {
     errno = saved == EFBIG ? ENOSPC : saved;  // a size limit is a disk that is full for us
     return false;
   }
+  if (!durable) return true;
   // The rename lives in the folder: flushed too, so that it survives a power cut.
   std::string dir = std::filesystem::path(path).parent_path().string();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -249,10 +257,11 @@ bool write_file_atomically(const std::string& path, const std::string& text) {
   }
   return true;
 #else
+  (void)durable;
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
+    for (const FilePiece& p : pieces) out.write(static_cast<const char*>(p.data), std::streamsize(p.size));
     out.flush();
     if (!out) return false;
   }

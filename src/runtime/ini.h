@@ -3,6 +3,7 @@
 // atomically, so a crash mid-write leaves the old file whole.
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,15 @@ bool parse_number(const std::string& text, long long& out);
 // link); the folder is flushed after the rename. A file-size limit reads as a full disk
 // (errno ENOSPC), never as the end of the game.
 bool write_file_atomically(const std::string& path, const std::string& text);
+// The same for a file of several pieces (a header and its data). Not `durable`: no flush to
+// the disk, for files that can be made again (a crash leaves the old file, or one that its
+// reader refuses).
+struct FilePiece {
+  const void* data;
+  std::size_t size;
+};
+bool write_file_atomically(const std::string& path, std::initializer_list<FilePiece> pieces,
+                           bool durable = true);
 
 // How a read of one of the game's files went.
 enum class ReadOutcome { Absent, Read, Unreadable, TooBig };
