@@ -15,6 +15,8 @@ struct SoakReport {
   long long frames = 0;
   int sessions = 0, kills = 0, quits = 0, garbage_files = 0;
   int screens_seen = 0;
+  int levels_completed = 0;
+  int game_overs = 0, time_outs = 0;
   std::vector<std::string> violations;  // the first few, with the frame they came in
 };
 

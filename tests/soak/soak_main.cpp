@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
   int bad = 0;
   for (unsigned seed = first; seed <= last; ++seed) {
     auto r = lq::test::soak({seed, frames});
-    std::printf("seed %u: %lld frames, %d sessions, %d kills, %d quits, %d garbage files, %d screens\n", seed,
-                r.frames, r.sessions, r.kills, r.quits, r.garbage_files, r.screens_seen);
+    std::printf(
+        "seed %u: %lld frames, %d sessions, %d kills, %d quits, %d garbage files, %d screens, %d levels "
+        "completed, %d game overs, %d time-outs\n",
+        seed, r.frames, r.sessions, r.kills, r.quits, r.garbage_files, r.screens_seen, r.levels_completed,
+        r.game_overs, r.time_outs);
     for (const auto& v : r.violations) std::printf("  %s\n", v.c_str());
     bad += !r.violations.empty();
   }

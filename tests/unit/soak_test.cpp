@@ -12,6 +12,7 @@ TEST(Soak, RandomPlayerBreaksNoInvariant) {
     EXPECT_EQ(r.frames, 10000);
     EXPECT_EQ(r.violations, std::vector<std::string>{}) << "seed " << seed;
     EXPECT_GT(r.screens_seen, 10) << "the player got around";
+    EXPECT_GT(r.levels_completed, 0) << "the player finished levels";
   }
 }
 
