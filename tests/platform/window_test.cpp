@@ -388,7 +388,9 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     int h = std::uniform_int_distribution<int>(180, 2160)(rng);
     window_.resize_for_test(w, h);
     window_.run_frame();
-    window_.present();
+    // Shown whole before the next resize, however busy the machine: the texts (and so the
+    // font sizes) each size asks for are then the same in every run.
+    for (int k = 0; k < 500 && !window_.present(); ++k) SDL_Delay(1);
     // One font a face and size in use: named fonts that share a size at one scale may not at
     // the next, so a few come and go (at most one a named font), but they never pile up.
     wait_for_the_workers(window_);
