@@ -128,11 +128,16 @@ bool IniDocument::parse(const std::string& text) {
   }
   // Comments are not kept (the game writes none), and a section header left open ("[GLO"
   // with no "]") would run on into the lines after it and come back from every save one
-  // line longer: both read as blank lines, so that what the game writes settles.
+  // line longer: both read as blank lines, so that what the game writes settles. A mark at
+  // the start of a line (files run together) is a blank too, never part of a name.
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
     size_t first = bytes.find_first_not_of(" \t", start);
+    while (first < end && bytes.compare(first, 3, kBom) == 0) {
+      std::fill(bytes.begin() + std::ptrdiff_t(first), bytes.begin() + std::ptrdiff_t(first + 3), ' ');
+      first = bytes.find_first_not_of(" \t", first);
+    }
     bool comment = first < end && (bytes[first] == ';' || bytes[first] == '#');
     bool open_header = first < end && bytes[first] == '[' && bytes.find(']', first) >= end;
     if (comment || open_header)
