@@ -185,16 +185,6 @@ FACES = {
                      beard=dict(len=2.05, w=0.46)),
     'leskov': dict(details=dict(plaid=None), brows=dict(frown=0.6, thick=1.3), eyes=dict(deep=0.8)),
     # --- the clean-shaven men of 1800-1840
-    'herzen': dict(hair=dict(col='salt', vol_side=0.14, end=0.5, vol_end=0.14), beard=dict(col='grey', w=0.55)),
-    'prishvin': dict(beard=dict(len=1.9), eyes=dict(open=0.7), mouth=dict(smile=0.6)),
-    # the bald grey-bearded elders: Гончаров heavy and sleepy with a short dark-grey beard, Аксаков kindly, white
-    'goncharov': dict(beard=dict(len=1.75, col='salt'), face=dict(jowl=0.6, cheek=1.12), eyes=dict(hood=1.0, open=0.6)),
-    'aksakov': dict(beard=dict(col='white'), mouth=dict(smile=0.6), eyes=dict(open=1.05, droop=0.3)),
-    # old Толстой: the great beard, bushy brows over deep eyes, thin hair; Тургенев: a thick white mane, a round trimmed beard
-    'tolstoy': dict(hair=dict(recede=0.6, hl=-1.75, vol_top=0.04, vol_side=0.12), brows=dict(thick=2.1, bushy=1.8, col_name='grey'),
-                    eyes=dict(deep=1.3, size=0.8), beard=dict(w=1.0, len=3.8)),
-    'turgenev': dict(beard=dict(len=2.25, bottom='round'), hair=dict(vol_top=0.3)),
-    'akhmatova': dict(hair=dict(vol_top=0.05, end=0.5, fringe=-0.5), face=dict(long=1.22)),
     'zhukovsky': dict(face=dict(cheek=1.0, jaw=0.84, long=0.98, forehead=0.94), eyes=dict(size=1.15, tilt=0.35, lid=0.4),
                       mouth=dict(lips=1.3, w=0.9)),
     'batyushkov': dict(face=dict(size=0.92, cheek=1.02, jaw=0.82, chin_w=0.32, long=0.9),
@@ -298,6 +288,16 @@ SIGNS = {
     'bryusov': dict(face=dict(bones=1.1), beard=dict(w=0.4, len=2.7)),
     'balmont': dict(brows=dict(arch=0.06)),
     'derzhavin': dict(details=dict(orders=dict(items=[(1.0, 0.95, 'star'), (-0.95, 1.05, 'star')], col='#e8e0cc'))),
+    'herzen': dict(hair=dict(col='salt', vol_side=0.14, end=0.5, vol_end=0.14), beard=dict(col='grey', w=0.55)),
+    'prishvin': dict(beard=dict(len=1.9), eyes=dict(open=0.7), mouth=dict(smile=0.6)),
+    # the bald grey-bearded elders: Гончаров heavy and sleepy with a short dark-grey beard, Аксаков kindly, white
+    'goncharov': dict(beard=dict(len=1.75, col='salt'), face=dict(jowl=0.6, cheek=1.12), eyes=dict(hood=1.0, open=0.6)),
+    'aksakov': dict(beard=dict(col='white'), mouth=dict(smile=0.6), eyes=dict(open=1.05, droop=0.3)),
+    # old Толстой: the great beard, bushy brows over deep eyes, thin hair; Тургенев: a thick white mane, a round trimmed beard
+    'tolstoy': dict(hair=dict(recede=0.6, hl=-1.75, vol_top=0.04, vol_side=0.12), brows=dict(thick=2.1, bushy=1.8, col_name='grey'),
+                    eyes=dict(deep=1.3, size=0.8), beard=dict(w=1.0, len=3.8)),
+    'turgenev': dict(beard=dict(len=2.25, bottom='round'), hair=dict(vol_top=0.3)),
+    'akhmatova': dict(hair=dict(vol_top=0.05, end=0.5, fringe=-0.5), face=dict(long=1.22)),
     'zhukovsky': dict(brows=dict(arch=0.04, thick=1.1), eyes=dict(droop=0.4, lid=0.3)),
     'durova': dict(details=dict(orders=dict(items=[(0.85, 0.95, 'cross')]))),
     'gumilyov': dict(details=dict(orders=dict(items=[(0.75, 0.95, 'cross'), (1.15, 0.95, 'cross')]))),
