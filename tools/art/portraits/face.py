@@ -239,7 +239,7 @@ def brows(p, h, f, hair_col):
         pts = [(cu - side * 0.25, -0.24 - hgt - 0.5 * arch + 0.05 * frown),  # an arch rises at both ends
                (cu - side * 0.05, -0.33 - hgt - arch),
                (cu + side * 0.14, -0.355 - hgt - arch * 1.2 - 0.02 * frown),
-               (cu + side * 0.28 * length, -0.28 - hgt - arch * 0.2 - 0.03 * frown)]
+               (cu + side * 0.28 * length, -0.28 - hgt - arch * 0.6 - 0.03 * frown)]
         if side == -1:
             pts = pts[::-1]
         line = uv_curve(h, pts, 0.05, 5)

@@ -298,6 +298,7 @@ SIGNS = {
                     eyes=dict(deep=1.3, size=0.8), beard=dict(w=1.0, len=3.8)),
     'turgenev': dict(beard=dict(len=2.25, bottom='round'), hair=dict(vol_top=0.3)),
     'akhmatova': dict(hair=dict(vol_top=0.05, end=0.5, fringe=-0.5), face=dict(long=1.22)),
+    'gogol': dict(nose=dict(len=1.3, proj=1.55, w=0.85, **{'from': 2})),
     'zhukovsky': dict(brows=dict(arch=0.04, thick=1.1), eyes=dict(droop=0.4, lid=0.3)),
     'durova': dict(details=dict(orders=dict(items=[(0.85, 0.95, 'cross')]))),
     'gumilyov': dict(details=dict(orders=dict(items=[(0.75, 0.95, 'cross'), (1.15, 0.95, 'cross')]))),
