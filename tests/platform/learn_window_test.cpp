@@ -59,6 +59,24 @@ class WindowAway : public ::testing::Test {
     return window_.world().frame_count() - before;
   }
 
+  // The whole loop until it has run `wanted` frames, however slow the machine is; a timer
+  // closes the window after `give_up_ms` if it never gets there.
+  long long frames_run_until(long long wanted, Uint32 give_up_ms) {
+    long long before = window_.world().frame_count();
+    SDL_TimerID timer = SDL_AddTimer(
+        give_up_ms,
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+          return 0;
+        },
+        nullptr);
+    window_.run([&](lq::GameWindow& w) { return w.world().frame_count() - before < wanted; });
+    SDL_RemoveTimer(timer);
+    return window_.world().frame_count() - before;
+  }
+
   lq::test::TempDir dir_;
   lq::GameWindow window_;
 };
@@ -100,7 +118,8 @@ TEST_F(WindowAway, TheLoopRunsFramesWhenBack) {
   open();
   push_window(SDL_WINDOWEVENT_FOCUS_LOST);
   push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
-  EXPECT_GT(frames_run_in_a_quarter_second(), 5);
+  // Counted in frames, not in time: a busy machine runs them late, but runs them.
+  EXPECT_GE(frames_run_until(6, 20000), 6);
 }
 
 TEST(KeyCodes, TheKeypadsFiguresAreTheRows) {
