@@ -350,7 +350,8 @@ def shawl_over(p, h, f, b, q):
 def wart(p, h, f, b, q):
     u, v = q.get('u', 0.28), q.get('v', 0.62)
     c = h.P(u, v, 0.1)
-    p.fill([ellipse_poly(c[0], c[1], 1.6, 1.4, 8)], '#8a5a44', 0.85)
+    r = q.get('r', 1.0)
+    p.fill([ellipse_poly(c[0], c[1], 1.6 * r, 1.4 * r, 8)], '#8a5a44', 0.85)
 
 
 def number_cap(p, h, f, b, q):

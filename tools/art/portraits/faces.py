@@ -299,6 +299,7 @@ SIGNS = {
     'turgenev': dict(beard=dict(len=2.25, bottom='round'), hair=dict(vol_top=0.3)),
     'akhmatova': dict(hair=dict(vol_top=0.05, end=0.5, fringe=-0.5), face=dict(long=1.22)),
     'gogol': dict(nose=dict(len=1.3, proj=1.55, w=0.85, **{'from': 2})),
+    'sologub': dict(beard=dict(cheek=0.55, w=0.3, top=0.5, len=2.1), details=dict(wart=dict(u=-0.3, v=0.5, r=1.5))),
     'zhukovsky': dict(brows=dict(arch=0.04, thick=1.1), eyes=dict(droop=0.4, lid=0.3)),
     'durova': dict(details=dict(orders=dict(items=[(0.85, 0.95, 'cross')]))),
     'gumilyov': dict(details=dict(orders=dict(items=[(0.75, 0.95, 'cross'), (1.15, 0.95, 'cross')]))),
