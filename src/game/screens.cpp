@@ -36,7 +36,7 @@ void menu(World& w) {
   half("o_shop", left, 406);
   half("o_steam", right, 406);
   half("o_settings", left, 494);
-  half("o_exit", right, 494);
+  if (w.display().can_end_game()) half("o_exit", right, 494);
   w.create<SpeakerButton>(954, 182);  // the speaker: sound on or off, beside the balance
   // The balance: a still coin and the count beside it.
   w.create<StillPicture>(652, 180)->picture = "s_coin";

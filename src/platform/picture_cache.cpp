@@ -128,13 +128,22 @@ PictureDiskCache::PictureDiskCache(std::string dir) : dir_(std::move(dir)) {
 }
 
 std::string PictureDiskCache::default_dir() {
+#ifdef __EMSCRIPTEN__
+  // A page's files are memory: its pictures are made anew at every start, unless the build
+  // keeps them in the browser's storage beside the progress (LITQUIZ_WEB_PICTURE_CACHE).
+#ifndef LITQUIZ_WEB_PICTURE_CACHE
+  return {};
+#endif
+  const bool beside_data = true;
+#else
+  const bool beside_data = std::string(SDL_GetPlatform()) == "Android";
+#endif
   std::string base;
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
     base = xdg;
   else if (const char* home = std::getenv("HOME"); home && *home)
     base = (fs::path(home) / ".cache").string();
-  if (!base.empty() && std::string(SDL_GetPlatform()) != "Android")
-    return (fs::path(base) / "litquiz" / "pictures").string();
+  if (!base.empty() && !beside_data) return (fs::path(base) / "litquiz" / "pictures").string();
   char* pref = SDL_GetPrefPath("litquiz", "litquiz");
   if (!pref) return {};
   std::string dir = (fs::path(pref) / "pictures").string();

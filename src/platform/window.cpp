@@ -8,6 +8,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "host/dialog_look.h"
 #include "platform/audio.h"
@@ -113,6 +116,9 @@ class WindowDisplay : public Display {
  public:
   explicit WindowDisplay(SDL_Window* w) : window_(w) {}
   bool is_android() const override { return std::string(SDL_GetPlatform()) == "Android"; }
+#ifdef __EMSCRIPTEN__
+  bool can_end_game() const override { return false; }
+#endif
   // A phone's display is the whole screen, and the game's picture fills it. On the desktop
   // the game's display is its picture in the window, whatever the window's size or the
   // desktop's: the size the window opens at, 1280 x 720, so that what the advert calls
@@ -485,6 +491,10 @@ bool GameWindow::present() {
     canvas_->prewarm(impl_->assets->scaled_pictures());
     impl_->rasterizer->trim_disk_when_idle(kPictureCacheBytes);
     prewarm_started_ = true;
+#ifdef __EMSCRIPTEN__
+    // The page takes its loading bar away.
+    EM_ASM(if (Module.litquizFrameShown) Module.litquizFrameShown(););
+#endif
   }
   canvas_->collect_prewarmed(8u << 20, spare);
   return true;

@@ -19,6 +19,8 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual bool is_android() const { return false; }
+  // Whether the player can leave the game from it: a page in a browser is left by the browser.
+  virtual bool can_end_game() const { return true; }
   virtual int device_width() const { return 1280; }
   virtual int device_height() const { return 720; }
   virtual void set_double_tap_right_click(bool) {}
