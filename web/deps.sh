@@ -69,7 +69,10 @@ EOF
   mkdir -p "$apt_dir/etc/none"
   # Lists younger than a day are good enough.
   if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mmin -1440 2>/dev/null | head -1)" ]; then
-    APT_CONFIG=$apt_dir/apt.conf apt-get update -qq -o APT::Sandbox::User=root >&2
+    # As root, apt would fetch as its own user, who cannot write to this folder.
+    local sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(-o APT::Sandbox::User=root)
+    APT_CONFIG=$apt_dir/apt.conf apt-get update -qq "${sandbox[@]}" >&2
   fi
 }
 apt_src() { APT_CONFIG=$apt_dir/apt.conf "$@"; }
@@ -163,5 +166,7 @@ cp /usr/include/SimpleIni.h "$prefix/include/"
 
 rm -rf "$work"
 echo "$key" >"$prefix/done"
+# Libraries of older versions are not used again.
+find "$cache/deps" -mindepth 1 -maxdepth 1 ! -path "$prefix" -exec rm -rf {} +
 log "built in $(($(date +%s) - start)) s"
 echo "$prefix"

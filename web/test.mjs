@@ -49,7 +49,7 @@ const browser = await chromium.launch({
          '--autoplay-policy=user-gesture-required'],
 });
 // The room is 1024 x 576: a window of that size maps its points one to one.
-const context = await browser.newContext({ viewport: { width: 1024, height: 576 } });
+const context = await browser.newContext({ viewport: { width: 1024, height: 576 }, hasTouch: true });
 const page = await context.newPage();
 page.on('console', (m) => {
   if (m.type() === 'error') errors.push(m.text());
@@ -191,6 +191,24 @@ try {
   check('the sound is still off after a reload',
         speakerOff.equals(await region(MENU_SPEAKER[0] - 30, MENU_SPEAKER[1] - 30, 60, 60)));
   check('no "Выход" on the page', emptyColumnSlot.equals(await region(MENU_EXIT[0] - 150, MENU_EXIT[1] - 25, 300, 50)));
+
+  // A tap of a finger works as a click: the sound back on.
+  await page.touchscreen.tap(...MENU_SPEAKER);
+  await wait(500);
+  check('a tap turns the sound on again', speakerOn.equals(await region(MENU_SPEAKER[0] - 30, MENU_SPEAKER[1] - 30, 60, 60)));
+
+  // The game follows the window's size.
+  await page.setViewportSize({ width: 800, height: 600 });
+  await wait(1000);
+  const resized = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight };
+  });
+  await shot('menu-800x600.png');
+  check('the game follows the window to 800 x 600', resized.cw === 800 && resized.ch === 600 && resized.w === 800 && resized.h === 600,
+        JSON.stringify(resized));
+  await page.setViewportSize({ width: 1024, height: 576 });
+  await wait(1000);
 
   // A steady frame's cost: the main thread's script time per second on the still menu.
   const cdp = await context.newCDPSession(page);
