@@ -60,7 +60,9 @@ page.on('response', (r) => {
 });
 
 const wait = (ms) => page.waitForTimeout(ms);
-const click = async (x, y, settle = 400) => {
+// A second press at one spot sooner than a double click's time would be a double click, which
+// the game gives to the screen the first press was aimed at: every click waits that long.
+const click = async (x, y, settle = 700) => {
   await page.mouse.click(x, y);
   await wait(settle);
 };
@@ -139,7 +141,7 @@ try {
   check('an answer click shows a verdict', !board.equals(await region(100, 340, 824, 180)));
   // Leaving the level asks first; yes goes back to the grid, and the end of the screen saves.
   let syncs = await storedSyncs();
-  await click(...BACK, 500);
+  await click(...BACK);
   await shot('leave-question.png');
   await click(...DIALOG_YES, 800);
   await waitStored(syncs);
@@ -148,8 +150,8 @@ try {
         profile.slice(0, 400));
 
   // The typed-answer mode: back to the mode choice, the arcade mode, level 1, type and Enter.
-  await click(...BACK, 500);  // grid -> the quiz choice
-  await click(...BACK, 500);  // -> the mode choice
+  await click(...BACK);  // grid -> the quiz choice
+  await click(...BACK);  // -> the mode choice
   await click(...TYPED);
   await click(...LEVEL1, 800);
   const field = await region(200, 470, 624, 80);
@@ -162,21 +164,21 @@ try {
   await shot('typed-verdict.png');
 
   // Back to the menu (the level asks; then the grid's and the choice's back arrows).
-  await click(...BACK, 500);
+  await click(...BACK);
   syncs = await storedSyncs();
   await click(...DIALOG_YES, 800);
   await waitStored(syncs);
   check('the typed answer is counted in the profile', iniNumber(await ini('global.ini'), 'otvet_all') === 2);
-  await click(...BACK, 500);
-  await click(...BACK, 500);
+  await click(...BACK);
+  await click(...BACK);
   await wait(300);
   const speakerOn = await region(MENU_SPEAKER[0] - 30, MENU_SPEAKER[1] - 30, 60, 60);
   syncs = await storedSyncs();
-  await click(...MENU_SPEAKER, 500);
+  await click(...MENU_SPEAKER);
   const speakerOff = await region(MENU_SPEAKER[0] - 30, MENU_SPEAKER[1] - 30, 60, 60);
   check('the speaker turns the sound off', !speakerOn.equals(speakerOff));
   // The setting is saved at the end of the screen: into the mode choice and back.
-  await click(...MENU_PLAY, 500);
+  await click(...MENU_PLAY);
   await click(...BACK, 800);
   await waitStored(syncs);
 
