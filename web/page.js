@@ -25,6 +25,8 @@ if (typeof document !== 'undefined') (function () {
     else console.error(text);
   };
 
+  // The files are in and the stored progress read: the game starts.
+  Module.onRuntimeInitialized = function () { window.litquizStarted = performance.now(); };
   // Called by the game once its first frame is on the screen.
   Module.litquizFrameShown = function () {
     if (loading) loading.className = 'gone';

@@ -129,8 +129,14 @@ try {
   await shot('menu.png');
   const emptyColumnSlot = await region(MENU_EXIT[0] - 150, MENU_EXIT[1] - 25, 300, 50);
 
+  // Sound: the browser lets it start with the first tap.
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const audioBefore = await audio();
   // The poem mode: play, the normal mode, poems, level 1.
   await click(...MENU_PLAY);
+  const audioAfter = await audio();
+  check('the sound starts with the first tap', audioBefore !== 'running' && audioAfter === 'running',
+        `${audioBefore} -> ${audioAfter}`);
   await click(...QUIZ);
   await click(...POEMS);
   await click(...LEVEL1, 800);
