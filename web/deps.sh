@@ -5,15 +5,16 @@
 # and a hash of this script, so a new version of any of them builds anew and an old folder is
 # used as it is. Prints the folder (the install prefix) on its last line.
 #
-#   scripts/web/deps.sh            build when missing, print the prefix
+#   web/deps.sh            build when missing, print the prefix
 #
-# LITQUIZ_WEB_CACHE: the cache folder (default ${XDG_CACHE_HOME:-~/.cache}/litquiz-web).
+# LITQUIZ_WEB_CACHE: the cache folder (default ${XDG_CACHE_HOME:-~/.cache}/litquiz-web);
+# LITQUIZ_JOBS: how many compilers at once (default: one a core).
 # apt-get source runs with a private apt configuration in that folder, holding deb-src lines
 # made from the machine's own deb lines, so the machine's own package lists are not touched.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${LITQUIZ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/litquiz-web}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${LITQUIZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 mkdir -p "$cache"
 log() { echo "web deps: $*" >&2; }
 
