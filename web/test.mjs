@@ -45,8 +45,7 @@ const browser = await chromium.launch({
   executablePath: browserPath(),
   // WebGL through SwiftShader, and none of the browser's own traffic.
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-         '--autoplay-policy=user-gesture-required'],
+         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
 });
 // The room is 1024 x 576: a window of that size maps its points one to one.
 const context = await browser.newContext({ viewport: { width: 1024, height: 576 }, hasTouch: true });
@@ -129,8 +128,10 @@ try {
   await shot('menu.png');
   const emptyColumnSlot = await region(MENU_EXIT[0] - 150, MENU_EXIT[1] - 25, 300, 50);
 
-  // Sound: the browser lets it start with the first tap.
+  // Sound: browsers hold a page's sound until the first tap, and the page wakes it then. A
+  // headless browser lets it play at once: it is held here as a browser would hold it.
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
   const audioBefore = await audio();
   // The poem mode: play, the normal mode, poems, level 1.
   await click(...MENU_PLAY);

@@ -235,6 +235,11 @@ bool write_file_atomically(const std::string& path, std::initializer_list<FilePi
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return false;
+#ifdef __EMSCRIPTEN__
+  // In a page the files are memory, and the page stores the folder in the browser after
+  // every rename: there is no disk to flush (a flush there would wait for the browser).
+  durable = false;
+#endif
   bool good = true;
   for (const FilePiece& p : pieces) good = good && write_all(fd, p.data, p.size);
   good = good && (!durable || ::fsync(fd) == 0);
