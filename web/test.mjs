@@ -106,7 +106,7 @@ async function typeRussian(word) {
 }
 
 // Where things are on the screens, in the room's points.
-const MENU_PLAY = [690, 230], MENU_SPEAKER = [954, 500], MENU_EXIT = [690, 494];
+const MENU_PLAY = [690, 230], MENU_SPEAKER = [954, 182], MENU_EXIT = [846, 494];
 const QUIZ = [330, 280], POEMS = [330, 280], TYPED = [694, 280], LEVEL1 = [162, 204];
 const ANSWER1 = [282, 378], BACK = [50, 48], DIALOG_YES = [512 - 130, 288 + 86];
 
@@ -126,18 +126,23 @@ try {
         JSON.stringify(canvas));
   await wait(500);
   await shot('menu.png');
-  const emptyColumnSlot = await region(MENU_EXIT[0] - 150, MENU_EXIT[1] - 25, 300, 50);
-
   // Sound: browsers hold a page's sound until the first tap, and the page wakes it then. A
   // headless browser lets it play at once: it is held here as a browser would hold it.
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
   const audioBefore = await audio();
-  // The poem mode: play, the normal mode, poems, level 1.
-  await click(...MENU_PLAY);
+  // No "Выход": a press where it would stand asks nothing and ends nothing.
+  await page.mouse.move(...MENU_EXIT);
+  await wait(300);
+  const column = await region(500, 200, 500, 320);
+  await click(...MENU_EXIT);
+  check('no "Выход" on the page', column.equals(await region(500, 200, 500, 320)));
   const audioAfter = await audio();
   check('the sound starts with the first tap', audioBefore !== 'running' && audioAfter === 'running',
         `${audioBefore} -> ${audioAfter}`);
+
+  // The poem mode: play, the normal mode, poems, level 1.
+  await click(...MENU_PLAY);
   await click(...QUIZ);
   await click(...POEMS);
   await click(...LEVEL1, 800);
@@ -199,7 +204,6 @@ try {
         iniNumber(after, 'otvet_all') === 2 && iniNumber(after, 'sound') === 0 && after === before, after.slice(0, 400));
   check('the sound is still off after a reload',
         speakerOff.equals(await region(MENU_SPEAKER[0] - 30, MENU_SPEAKER[1] - 30, 60, 60)));
-  check('no "Выход" on the page', emptyColumnSlot.equals(await region(MENU_EXIT[0] - 150, MENU_EXIT[1] - 25, 300, 50)));
 
   // A tap of a finger works as a click: the sound back on.
   await page.touchscreen.tap(...MENU_SPEAKER);
