@@ -106,7 +106,7 @@ async function typeRussian(word) {
 }
 
 // Where things are on the screens, in the room's points.
-const MENU_PLAY = [690, 230], MENU_SPEAKER = [954, 182], MENU_EXIT = [846, 494];
+const MENU_PLAY = [690, 234], MENU_SPEAKER = [940, 163], MENU_EXIT = [840, 486];
 const QUIZ = [330, 280], POEMS = [330, 280], TYPED = [694, 280], LEVEL1 = [162, 204];
 const ANSWER1 = [282, 378], BACK = [50, 48], DIALOG_YES = [512 - 130, 288 + 86];
 

@@ -17,30 +17,33 @@ using namespace layout;
 
 void menu(World& w) {
   background(w, "s_bg_menu");
-  text(w, "o_title", 690, 40, "Литературная", "f_title", colors::kInk);
-  text(w, "o_title", 690, 96, "викторина", "f_title", colors::kRed);
+  text(w, "o_title", 690, 24, "Литературная", "f_title", colors::kInk);
+  text(w, "o_title", 690, 78, "викторина", "f_title", colors::kRed);
   auto* quill = w.create<HoverGrow>(906, 92);
   quill->picture = "s_pero4";
-  // The column stands clear of the advert banner at the bottom of a phone's display: the
-  // play button across it, the rest two to a row, each a finger high.
-  w.create("o_game", 690, 230);
-  const double left = 690 - 156, right = 690 + 156;
+  // The column stands clear of the advert banner at the bottom of a phone's display and of
+  // the frame's inner rule on the right: the play button across it, the rest two to a row,
+  // each a finger high and a dozen units apart, so a focus ring never reaches a neighbour.
+  constexpr double kScale = 0.95;  // 361×72 and 289×72: each label keeps its room
+  if (auto* play = w.create("o_game", 690, 234)) play->scale_x = play->scale_y = kScale;
+  const double left = 690 - 150, right = 690 + 150;
   auto half = [&w](const char* kind, double x, double y) {
     if (auto* b = dynamic_cast<LabelledButton*>(w.create(kind, x, y))) {
       b->picture = "s_button_half";
       b->font = "f_half";
+      b->scale_x = b->scale_y = kScale;
     }
   };
   half("o_review_btn", left, 318);
   half("o_stats", right, 318);
-  half("o_shop", left, 406);
-  half("o_steam", right, 406);
-  half("o_settings", left, 494);
-  if (w.display().can_end_game()) half("o_exit", right, 494);
-  w.create<SpeakerButton>(954, 182);  // the speaker: sound on or off, beside the balance
-  // The balance: a still coin and the count beside it.
-  w.create<StillPicture>(652, 180)->picture = "s_coin";
-  auto* count = w.create<MoneyDisplay>(652, 180);
+  half("o_shop", left, 402);
+  half("o_steam", right, 402);
+  half("o_settings", left, 486);
+  if (w.display().can_end_game()) half("o_exit", right, 486);
+  w.create<SpeakerButton>(940, 163);  // the speaker: sound on or off, beside the balance
+  // The balance: a still coin and the count beside it, in the gap under the game's name.
+  w.create<StillPicture>(652, 163)->picture = "s_coin";
+  auto* count = w.create<MoneyDisplay>(652, 163);
   count->coin = 0;
   count->picture.clear();  // no plate: the figures stand under the game's name
   add_banner(w);
