@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "runtime/ini.h"
@@ -106,13 +107,29 @@ bool header_fits(const FileHeader& h, uint64_t svg_hash, int frame, int w, int h
   return h.packing == kLz4 && h.stored_size > 0 && h.stored_size < raw && raw <= uint64_t(LZ4_MAX_INPUT_SIZE);
 }
 
-// The stored bytes of the files this thread reads and writes: one buffer, grown as needed
-// and kept, rather than a fresh mapping for every picture.
-std::vector<char>& stored_buffer(size_t size) {
-  thread_local std::vector<char> buffer;
-  if (buffer.size() < size) buffer.resize(size);
-  return buffer;
-}
+// The stored bytes of a file read or written. Small ones reuse one buffer a thread, rather
+// than a fresh mapping for every picture; a big one (a full-screen picture being packed)
+// gets a buffer of its own, given back as soon as the file is done, so that no worker keeps
+// megabytes of packing space for the rest of the game.
+class StoredBuffer {
+ public:
+  static constexpr size_t kKept = size_t(1) << 20;
+  explicit StoredBuffer(size_t size) {
+    thread_local std::vector<char> kept;
+    if (size <= kKept) {
+      if (kept.size() < size) kept.resize(kKept);
+      data_ = kept.data();
+    } else {
+      own_.reset(new char[size]);
+      data_ = own_.get();
+    }
+  }
+  char* data() const { return data_; }
+
+ private:
+  std::unique_ptr<char[]> own_;
+  char* data_ = nullptr;
+};
 
 bool read_header(std::FILE* f, FileHeader& h) { return std::fread(&h, sizeof h, 1, f) == 1; }
 
@@ -182,6 +199,7 @@ std::unique_ptr<Pixels> PictureDiskCache::read_file(const std::string& path, uin
   FileHeader head;
   bool good = read_header(f, head) && header_fits(head, svg_hash, frame, w, h);
   char* stored = nullptr;
+  std::optional<StoredBuffer> packed;
   if (good) {
     px->w = head.pixel_w;
     px->h = head.pixel_h;
@@ -189,7 +207,7 @@ std::unique_ptr<Pixels> PictureDiskCache::read_file(const std::string& path, uin
     px->from_disk = true;
     px->data.reset(new uint32_t[size_t(px->w) * size_t(px->h)]);
     stored = head.packing == kRaw ? reinterpret_cast<char*>(px->data.get())
-                                  : stored_buffer(head.stored_size).data();
+                                  : packed.emplace(head.stored_size).data();
     good = std::fread(stored, 1, head.stored_size, f) == head.stored_size && std::fgetc(f) == EOF;
   }
   std::fclose(f);
@@ -234,8 +252,9 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   head.pixel_h = px.h;
   head.opaque = px.opaque ? 1 : 0;
   const char* raw = reinterpret_cast<const char*>(px.data.get());
-  std::vector<char>& packed = stored_buffer(size_t(LZ4_compressBound(int(px.bytes()))));
-  const int n = LZ4_compress_default(raw, packed.data(), int(px.bytes()), int(packed.size()));
+  const int bound = LZ4_compressBound(int(px.bytes()));
+  StoredBuffer packed{size_t(bound)};
+  const int n = LZ4_compress_default(raw, packed.data(), int(px.bytes()), bound);
   const bool lz4 = n > 0 && size_t(n) < px.bytes();
   const char* stored = lz4 ? packed.data() : raw;
   head.packing = lz4 ? kLz4 : kRaw;
