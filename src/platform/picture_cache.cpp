@@ -117,7 +117,7 @@ class StoredBuffer {
   explicit StoredBuffer(size_t size) {
     thread_local std::vector<char> kept;
     if (size <= kKept) {
-      if (kept.size() < size) kept.resize(kKept);
+      if (kept.size() < size) kept.resize(size);
       data_ = kept.data();
     } else {
       own_.reset(new char[size]);
