@@ -244,10 +244,11 @@ void ReviewRoundHeader::on_step(World& world) {
 }
 
 // Top right, where a level has its feathers (the middle of the top edge stays free): how
-// far into the round the player is, and the card's box; once answered, where it went.
+// far into the round the player is, and the card's box; once answered, where it went. The
+// two lines stand where a typed level has its level and question, inside the frame.
 void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
   if (question == 0) return;
-  canvas.text("f_card", 890, 18, "Вопрос " + std::to_string(question) + " из " + std::to_string(questions),
+  canvas.text("f_card", 890, 24, "Вопрос " + std::to_string(question) + " из " + std::to_string(questions),
               Align::Center, colors::kSepia, alpha);
   std::string where = "Коробка " + std::to_string(asked_box) + " из " + std::to_string(kBoxes);
   if (box > kBoxes)
@@ -256,8 +257,8 @@ void ReviewRoundHeader::on_draw(World& world, Canvas& canvas) {
     where = "Теперь в коробке " + std::to_string(box);
   else if (world.exists<WrongVerdict>())
     where = "Снова в коробке 1";
-  canvas.text("f_pod2", 890, 54, where, Align::Center, box > asked_box ? colors::kGreen : colors::kSepia,
-              alpha);
+  canvas.text("f_pod2", 890, 70 - world.metrics().line_height("f_pod2") / 2, where, Align::Center,
+              box > asked_box ? colors::kGreen : colors::kSepia, alpha);
 }
 
 void ReviewRoundHeader::on_key(World& world, int key) {
