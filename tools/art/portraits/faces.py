@@ -13,7 +13,7 @@ KNOWN = {
     'lomonosov': 'the 1757 engraved portrait: a broad fleshy face with a double chin, wide-set eyes, powdered wig with rolls, brown caftan',
     'derzhavin': "Borovikovsky's 1811 portrait: an old man's long face, big fleshy nose, deep-set eyes, grey hair brushed back, red coat with stars",
     'fonvizin': 'the 1780s portrait: a round plump face, snub nose, sly smile, rosy cheeks, grey wig with side rolls, green caftan',
-    'radishchev': 'the 1790s portrait: a thin long face with hollow cheeks, long nose, sad eyes, grey hair with side rolls, white cravat',
+    'radishchev': 'the 1790s portrait: a long sad face with hollow cheeks, long nose, drooping eyes, a white powdered wig with side rolls, white cravat',
     'karamzin': "Tropinin's 1818 portrait: a long calm face, high receding forehead, grey hair, long nose, white cravat, an order at the neck",
     'krylov': "Bryullov's 1839 portrait: a heavy old face with jowls, small sleepy eyes, tousled grey hair, wide shoulders",
     'zhukovsky': "Kiprensky's 1816 portrait: a young dreamy face, dark almond eyes tilted, tousled black hair, high collar",
@@ -39,9 +39,9 @@ KNOWN = {
     'saltykov_shchedrin': "Kramskoy's 1879 portrait: big bulging stern eyes, a frown, a grey square beard, a receding hairline",
     'tolstoy_young': 'the 1854 photograph in uniform: a broad face, broad nose, small deep-set eyes under heavy brows, big ears, brown hair, moustache',
     'tolstoy': "Kramskoy's 1873 / Repin's later portraits: a long white beard, bushy white brows, a broad nose, a peasant blouse",
-    'chernyshevsky': 'the 1859 photograph: a narrow young face, long light hair, round spectacles, a thin fringe of beard',
+    'chernyshevsky': 'the 1859 photograph: a thin clean-shaven young face, long straight brown hair parted at the side and hanging to the collar, small round spectacles',
     'leskov': "Serov's 1894 portrait: a stern old face, dark hair brushed back, a grey square beard, a dark coat",
-    'mamin_sibiryak': 'the 1890s photograph: a broad strong face, a thick wide brown beard, dark hair brushed up',
+    'mamin_sibiryak': 'the 1890s photographs: a heavy broad man, a full thick dark beard, dark hair brushed up, a thick neck',
     'korolenko': 'the 1900s photograph: a kindly face, curly grey hair, a big curly grey beard, a dark blouse',
     'garshin': "Repin's 1884 portrait: a long sad face, huge dark eyes, black hair falling aside, a soft black beard",
     'chekhov': "Braz's 1898 portrait / the pince-nez photographs: a short beard, a trimmed moustache, the pince-nez on a cord",
@@ -53,7 +53,7 @@ KNOWN = {
     'bunin': 'the 1900s photograph: a fine dry face, a small pointed beard, a trimmed moustache, thin receding hair, a sharp nose',
     'kuprin': 'the 1910s photograph: a broad Tatar face with high cheekbones, narrow eyes, cropped hair, a drooping moustache, a chin beard',
     'andreyev': "the 1900s photographs and Repin's 1904 portrait: a handsome dark face, black hair swept back, a short dark beard, a dark blouse",
-    'teffi': 'the 1910s photograph: a round smiling face, dark hair in a high soft coiffure parted in the middle, pearls and a fur stole',
+    'teffi': 'the 1910s photograph: a round smiling face, dark hair in a curled bob, pearls and a fur stole',
     'bryusov': "Vrubel's 1906 drawing: high cheekbones, a short black pointed beard, black hair cropped, arms crossed",
     'prishvin': 'the 1940s photographs: a kind old face, a bald crown, a short grey beard, smiling eyes',
     'voloshin': 'the 1910s photographs at Koktebel: a big round head of curly auburn hair with a wreath band, a huge beard, a robe',
@@ -62,14 +62,14 @@ KNOWN = {
     'grin': 'the 1920s photograph: a long gloomy face, deep lines by the mouth, thin lips, short hair, dark suit',
     'chukovsky': 'the 1950s photographs: a long face, a big long nose, thick grey hair, a smile',
     'tolstoy_an': 'the 1930s photograph: a round well-fed face, hair combed back, a fleshy nose, a double chin',
-    'zamyatin': "Kustodiev's 1923 portrait: a smooth calm face, hair combed with a parting, a strong chin",
+    'zamyatin': "Kustodiev's 1923 portrait: a smooth calm face, hair combed flat from a sharp side parting, a strong chin",
     'khlebnikov': 'the 1910s photograph: a thin long face, a high forehead, short fair hair, a far-away look',
     'gumilyov': 'the 1910s photograph: a long skull, squinting eyes, a flat cheek, shaved head, the officer\'s jacket with crosses',
     'severyanin': 'the 1910s photograph: a long horse-like face, hair combed high, a chrysanthemum in the buttonhole',
     'marshak': 'the 1950s photograph: a round face, heavy round spectacles, grey hair brushed back, a kind smile',
     'akhmatova': "Altman's 1914 portrait: the black fringe, the hump of the nose, a long neck, the shawl",
     'pasternak': 'the 1950s photographs: a long face, full lips, large dark eyes, a horse-like jaw, grey-black hair',
-    'mandelstam': 'the 1910s-1930s photographs: a small head thrown back, receding hair, bushy brows, large ears',
+    'mandelstam': 'the 1910s-1930s photographs: a small head thrown back, chin up, eyes looking down under heavy lids, receding hair, large ears',
     'bulgakov': 'the 1920s photograph: a fair face, light eyes, hair combed back with a parting, a bow tie, a monocle-less stiff look',
     'tsvetaeva': 'the 1914 photograph: a round face, a straight light-brown bob with a heavy fringe, narrow short-sighted eyes, beads',
     'paustovsky': 'the 1950s photograph: a long thin face, grey hair swept back, deep lines, a dark sweater',
@@ -79,7 +79,7 @@ KNOWN = {
     'yesenin': 'the 1920s photographs: fair curly hair, a round young face, blue eyes, a soft smile',
     'ilf': 'the 1930s photograph: curly black hair, pince-nez, a narrow face',
     'platonov': 'the 1930s photograph: a workman\'s face, short hair, a broad nose, a work shirt',
-    'olesha': 'the 1930s photograph: a heavy round face, a big forehead with black hair combed back, heavy lids, a small mouth',
+    'olesha': 'the 1930s photograph: a heavy face with a big square jaw, black hair swept back from a big forehead, heavy lids, a small mouth',
     'nabokov': 'the 1960s photographs: a big bald forehead, a fleshy face, a butterfly',
     'zabolotsky': 'the 1950s photograph: a round smooth face, hair combed with a parting, round spectacles, a tie',
     'kharms': 'the 1930s photographs: a long face, the flat cap, the pipe, a stiff collar',
@@ -94,7 +94,7 @@ KNOWN = {
     'voznesensky': 'the 1960s photographs: a young man\'s lean face, short hair with a forelock, wide-set eyes, the neck scarf',
     'rubtsov': 'the 1960s photograph: a bald-ish young head, a long scarf, a sad look',
     'akhmadulina': 'the 1960s photographs: huge dark eyes, a long neck, a small chin, auburn hair high with a side fringe, a roll-neck',
-    'rasputin': 'the 1980s photograph: a grey beard, grey hair, a broad calm face, a sweater',
+    'rasputin': 'the 1970s photographs: a broad Siberian face, high cheekbones, narrow eyes under heavy dark brows, bushy dark hair, clean-shaven, a sweater',
     'brodsky': 'the 1960s-80s photographs: a high receding forehead, reddish thin hair, a broad face, an ironic look',
     'dovlatov': 'the 1980s photographs: a big dark head, thick black hair, heavy brows, a black moustache, a large frame',
 }
@@ -389,3 +389,54 @@ def merge(base, over):
 
 for _name, _sign in SIGNS.items():
     FACES[_name] = merge(FACES.get(_name, {}), _sign)
+
+# Round 3: the looks readers still mixed up, made unmistakable from the known picture.
+LOOKS = {
+    # Чернышевский clean-shaven with long straight hair to the collar (apart from a young, sparse-bearded
+    # Добролюбов); a thin face, but not a needle
+    'chernyshevsky': dict(beard=None, face=dict(long=1.08, cheek=0.97, jaw=0.8, chin_w=0.32),
+                          hair=dict(style='long', col='brown', end=1.15, cover=0.12, vol_top=0.1, vol_side=0.2,
+                                    hl=-1.3, part=-0.4, wave=0.0, strands=10),
+                          glasses=dict(r=0.18, sw=0.9, col='#4a3a28'), mouth=dict(lips=0.8, smile=0.0)),
+    # Мамин-Сибиряк heavy: a thick neck, broad shoulders, a full dark beard, dark hair brushed up
+    'mamin_sibiryak': dict(hair=dict(col='dark_brown', vol_top=0.3, vol_side=0.14),
+                           beard=dict(col='dark_brown', w=0.95, len=2.6, bush=0.3, cheek=0.66),
+                           moustache=dict(col_name='dark_brown', thick=1.3), brows=dict(thick=1.6, col_name='dark_brown'),
+                           neck=dict(w=0.7), dress=dict(shoulders=1.14), face=dict(size=1.1, jowl=0.4)),
+    # Распутин in the 1970s: clean-shaven, a broad face with high cheekbones, bushy dark hair, heavy dark brows
+    'rasputin': dict(age=38, skin='warm', beard=None, moustache=None, lines=0.4,
+                     hair=dict(style='swept', col='dark_brown', recede=0.0, vol_top=0.36, vol_side=0.26, end=0.25,
+                               hl=-1.2, wave=0.06, bumps=(10, 0.08)),
+                     face=dict(bones=1.4, cheek=1.2, jaw=1.02, chin_w=0.46, long=0.9),
+                     brows=dict(thick=1.9, bushy=0.6, col_name='black', frown=0.4), eyes=dict(open=0.55)),
+    # Тэффи: a curled dark bob and a broad smile
+    'teffi': dict(hair=dict(style='bob', col='dark_brown', end=0.55, cover=0.06, vol_top=0.3, vol_side=0.3,
+                            flare=0.12, bumps=(12, 0.1), part=-0.2, back=None, wave=0.06),
+                  mouth=dict(smile=1.0, w=1.05, lips=1.2), eyes=dict(open=0.85, droop=0.0)),
+    # Лесков: a short beard and an intent frown
+    'leskov': dict(beard=dict(len=1.7, w=0.5, bottom='square'), brows=dict(frown=1.3, thick=1.5),
+                   eyes=dict(open=0.7, deep=1.0)),
+    # Радищев: the white powdered wig with its side rolls over a long sad face
+    'radishchev': dict(hair=dict(col='powder', vol_top=0.16, vol_side=0.16), face=dict(long=1.24, cheek=0.9)),
+    # Олеша: a heavy square jaw, black hair swept back
+    'olesha': dict(face=dict(jaw=1.12, chin_w=0.56, long=0.96), hair=dict(vol_top=0.04, sweep=0.4, recede=0.25)),
+    # Платонов: the cap pulled low over a plain broad face
+    'platonov': dict(details=dict(cap=dict(kind='flat', col='#3e3a34', v=-1.05)), eyes=dict(droop=0.2)),
+    # Шукшин: sharp high cheekbones, hair cut short
+    'shukshin': dict(face=dict(bones=1.6, hollow=1.2), hair=dict(vol_top=0.05, vol_side=0.04, end=-0.2, sweep=0.2)),
+    # Замятин: hair combed flat from a sharp side parting, a calm face
+    'zamyatin': dict(hair=dict(vol_top=0.05, vol_side=0.05, part=-0.75, strands=10), brows=dict(frown=-0.2),
+                     mouth=dict(smile=0.2)),
+}
+
+
+def lay(base, over):
+    """over laid on base key by key, keeping a None (it removes the fact from the facts below)"""
+    out = dict(base)
+    for k, v in over.items():
+        out[k] = lay(out[k], v) if isinstance(v, dict) and isinstance(out.get(k), dict) else v
+    return out
+
+
+for _name, _look in LOOKS.items():
+    FACES[_name] = lay(FACES.get(_name, {}), _look)
