@@ -425,8 +425,12 @@ LOOKS = {
     # Шукшин: sharp high cheekbones, hair cut short
     'shukshin': dict(face=dict(bones=1.6, hollow=1.2), hair=dict(vol_top=0.05, vol_side=0.04, end=-0.2, sweep=0.2)),
     # Замятин: hair combed flat from a sharp side parting, a calm face
-    'zamyatin': dict(hair=dict(vol_top=0.05, vol_side=0.05, part=-0.75, strands=10), brows=dict(frown=-0.2),
+    'zamyatin': dict(hair=dict(vol_top=0.05, vol_side=0.05, part=-0.42, part_w=1.8, part_op=0.9, part_top=0.2, strands=10),
+                     brows=dict(frown=-0.2),
                      mouth=dict(smile=0.2)),
+    # Мандельштам: the head thrown back, chin up, eyes looking down under heavy lids, a long neck
+    'mandelstam': dict(face=dict(dy=-8), nose=dict(len=0.86, nostrils=1.35), eyes=dict(lid=0.95, open=0.7),
+                       dress=dict(neck_v=2.75), mouth=dict(smile=-0.1)),
 }
 
 

@@ -264,8 +264,9 @@ def draw_cap(p, h, hs, cols, when='front'):
     if q.get('part') is not None and tex_is(q, 'down'):
         pu = q['part']
         a = h.P(pu, hairline(h, q)[3][1] - 0.02 if abs(pu) < 0.5 else -1.05)
-        top = h.P(pu * 1.15, h.crown - 0.02)
-        p.stroke([[a, ((a[0] + top[0]) / 2 + 1.5, (a[1] + top[1]) / 2), top]], light, 0.9, 0.55)
+        top = h.P(pu * 1.15, h.crown + q.get('part_top', -0.02))
+        p.stroke([[a, ((a[0] + top[0]) / 2 + 1.5, (a[1] + top[1]) / 2), top]], light, q.get('part_w', 0.9),
+                 q.get('part_op', 0.55))
     tex = q.get('texture', 'down')
     n = q.get('strands', 10)
     seed = q.get('seed', 7)
