@@ -423,7 +423,7 @@ LOOKS = {
     # Платонов: the cap pulled low over a plain broad face
     'platonov': dict(details=dict(cap=dict(kind='flat', col='#3e3a34', v=-1.05)), eyes=dict(droop=0.2)),
     # Шукшин: sharp high cheekbones, hair cut short
-    'shukshin': dict(face=dict(bones=1.6, hollow=1.2), hair=dict(vol_top=0.05, vol_side=0.04, end=-0.2, sweep=0.2)),
+    'shukshin': dict(face=dict(bones=1.6, hollow=1.2, crown=-1.9), hair=dict(vol_top=0.04, vol_side=0.03, end=-0.2, sweep=0.2)),
     # Замятин: hair combed flat from a sharp side parting, a calm face
     'zamyatin': dict(hair=dict(vol_top=0.05, vol_side=0.05, part=-0.42, part_w=1.8, part_op=0.9, part_top=0.2, strands=10),
                      brows=dict(frown=-0.2),
