@@ -91,6 +91,17 @@ constexpr uint32_t kVersion = 2;
 constexpr uint32_t kRaw = 0, kLz4 = 1;
 constexpr int kMaxSide = 16384;
 const char* const kSuffix = ".lqpx";
+const char* const kSizeMark = "-at";  // then the window size the picture serves
+
+// The window size named in a file's name ("...-at1080.lqpx"), or 0 when it names none.
+int size_in_name(const std::string& name) {
+  const size_t at = name.rfind(kSizeMark);
+  if (at == std::string::npos) return 0;
+  int size = 0;
+  for (size_t i = at + std::strlen(kSizeMark); i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+    size = std::min(size * 10 + (name[i] - '0'), kMaxSide);
+  return size;
+}
 
 uint64_t header_hash(const FileHeader& h) {
   return hash_bytes(&h, offsetof(FileHeader, header_hash), 0x5eed);
@@ -168,16 +179,18 @@ std::string PictureDiskCache::default_dir() {
   return dir;
 }
 
-std::string PictureDiskCache::path_for(uint64_t svg_hash, int frame, int w, int h) const {
-  char name[96];
-  std::snprintf(name, sizeof name, "%016llx-%d-%dx%d%s", static_cast<unsigned long long>(svg_hash), frame, w,
-                h, kSuffix);
+std::string PictureDiskCache::path_for(uint64_t svg_hash, int frame, int w, int h, int size) const {
+  char name[112];
+  char at[24] = "";
+  if (size > 0) std::snprintf(at, sizeof at, "%s%d", kSizeMark, size);
+  std::snprintf(name, sizeof name, "%016llx-%d-%dx%d%s%s", static_cast<unsigned long long>(svg_hash), frame,
+                w, h, at, kSuffix);
   return (fs::path(dir_) / name).string();
 }
 
-bool PictureDiskCache::has(uint64_t svg_hash, int frame, int w, int h) const {
+bool PictureDiskCache::has(uint64_t svg_hash, int frame, int w, int h, int size) const {
   if (!usable_ || !sane_size(w, h)) return false;
-  const std::string path = path_for(svg_hash, frame, w, h);
+  const std::string path = path_for(svg_hash, frame, w, h, size);
   for (const std::string& p :
        {path, shipped_.empty() ? std::string() : (fs::path(shipped_) / fs::path(path).filename()).string()}) {
     std::FILE* f = p.empty() ? nullptr : std::fopen(p.c_str(), "rb");
@@ -219,9 +232,9 @@ std::unique_ptr<Pixels> PictureDiskCache::read_file(const std::string& path, uin
   return good ? std::move(px) : nullptr;
 }
 
-std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int w, int h) {
+std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int w, int h, int size) {
   if (!usable_ || !sane_size(w, h)) return nullptr;
-  const std::string path = path_for(svg_hash, frame, w, h);
+  const std::string path = path_for(svg_hash, frame, w, h, size);
   bool bad = false;
   auto px = read_file(path, svg_hash, frame, w, h, bad);
   if (bad) {
@@ -237,7 +250,7 @@ std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int
   return px;
 }
 
-bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px) {
+bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px, int size) {
   if (!usable_ || !sane_size(w, h) || !sane_size(px.w, px.h) || !px.data) return false;
   if (px.bytes() > size_t(LZ4_MAX_INPUT_SIZE)) return false;
   FileHeader head{};
@@ -264,35 +277,49 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   // Through the game's one writer: a fresh temporary each time (two workers never share
   // one, and nothing planted at a name is written through), renamed over the old file. Not
   // flushed to the disk: a picture lost to a crash is refused by its checksum and made again.
-  if (!write_file_atomically(path_for(svg_hash, frame, w, h),
+  if (!write_file_atomically(path_for(svg_hash, frame, w, h, size),
                              {FilePiece{&head, sizeof head}, FilePiece{stored, head.stored_size}}, false))
     return false;
   ++writes_;
   return true;
 }
 
-void PictureDiskCache::trim(uint64_t max_bytes) {
+void PictureDiskCache::trim(uint64_t max_bytes, uint64_t per_size) {
   if (!usable_) return;
   struct Entry {
     fs::file_time_type time;
     uint64_t size;
     fs::path path;
+    int window = 0;
+    bool gone = false;
   };
   std::vector<Entry> files;
   uint64_t total = 0;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dir_, ec)) {
     if (e.path().extension() != kSuffix) continue;
-    Entry en{e.last_write_time(ec), e.file_size(ec), e.path()};
+    Entry en{e.last_write_time(ec), e.file_size(ec), e.path(), size_in_name(e.path().filename().string())};
     if (ec) continue;
     total += en.size;
     files.push_back(std::move(en));
   }
-  if (total <= max_bytes) return;
   std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  // Each window size within its own budget, the oldest of that size going first: a second
+  // size played does not push out the first one's pictures.
+  std::map<int, uint64_t> by_size;
+  for (const auto& f : files) by_size[f.window] += f.size;
+  for (auto& f : files) {
+    uint64_t& held = by_size[f.window];
+    if (held <= per_size) continue;
+    if (fs::remove(f.path, ec)) {
+      held -= f.size;
+      total -= f.size;
+      f.gone = true;
+    }
+  }
   for (const auto& f : files) {
     if (total <= max_bytes) break;
-    if (fs::remove(f.path, ec)) total -= f.size;
+    if (!f.gone && fs::remove(f.path, ec)) total -= f.size;
   }
 }
 
@@ -497,9 +524,9 @@ PictureRasterizer::Made PictureRasterizer::make(const PictureJob& job, bool keep
   m.svg_hash = svg_hash(job.file, svg);
   if (svg.empty()) return m;
   if (disk_) {
-    if (!keep && disk_->has(m.svg_hash, job.frame, job.w, job.h)) return m;  // already there
+    if (!keep && disk_->has(m.svg_hash, job.frame, job.w, job.h, job.size)) return m;  // already there
     if (keep)
-      if ((m.pixels = disk_->read(m.svg_hash, job.frame, job.w, job.h))) {
+      if ((m.pixels = disk_->read(m.svg_hash, job.frame, job.w, job.h, job.size))) {
         ++from_disk_;
         return m;
       }
@@ -558,16 +585,19 @@ void PictureRasterizer::work(Job job) {
   }
   // Written after the frame that waits for it has it.
   if (for_disk.data) {
-    disk_->write(m.svg_hash, job.what.frame, job.what.w, job.what.h, for_disk);
+    disk_->write(m.svg_hash, job.what.frame, job.what.w, job.what.h, for_disk, job.what.size);
     std::lock_guard<std::mutex> lock(mutex_);
     --writing_;
+    trim_due_ = true;  // the folder grew: trimmed again when the workers next run out of jobs
   }
 }
 
-void PictureRasterizer::trim_disk_when_idle(uint64_t max_bytes) {
+void PictureRasterizer::trim_disk_when_idle(uint64_t max_bytes, uint64_t per_size) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     trim_to_ = disk_ ? max_bytes : 0;
+    trim_per_size_ = per_size;
+    trim_due_ = true;
   }
   wake_.notify_one();
 }
@@ -583,15 +613,15 @@ void PictureRasterizer::run() {
       auto eligible = [this](const Job& j) { return j.keep || ahead_running_ == 0; };
       wake_.wait(lock, [&] {
         return stop_ || std::any_of(queue_.begin(), queue_.end(), eligible) ||
-               (queue_.empty() && trim_to_ && running_.empty());
+               (queue_.empty() && trim_due_ && trim_to_ && running_.empty());
       });
       if (stop_) return;
       if (queue_.empty()) {
-        uint64_t to = trim_to_;
-        trim_to_ = 0;
+        uint64_t to = trim_to_, per_size = trim_per_size_;
+        trim_due_ = false;
         ++writing_;  // not idle while it trims
         lock.unlock();
-        disk_->trim(to);
+        disk_->trim(to, per_size);
         lock.lock();
         --writing_;
         finished_cv_.notify_all();

@@ -37,6 +37,7 @@ struct PictureJob {
   std::string key;   // name|frame|WxH, unique while the output keeps its size
   std::string file;  // the frame's SVG
   int frame = 0, w = 0, h = 0;
+  int size = 0;  // the room's height in pixels at the scale it is made for: which window size it serves
 };
 
 // Rasterized pictures in a folder, one file each, named by a hash of the SVG's bytes, the
@@ -52,16 +53,19 @@ class PictureDiskCache {
   // A folder of pictures made ahead and shipped with the game, read when this one has none
   // of its own (never written, nothing there deleted).
   void use_shipped(std::string dir) { shipped_ = std::move(dir); }
-  std::string path_for(uint64_t svg_hash, int frame, int w, int h) const;
+  // `size` is the window size the picture serves (PictureJob::size; 0: none said), named in
+  // the file's name so that each size can be kept within a budget of its own.
+  std::string path_for(uint64_t svg_hash, int frame, int w, int h, int size = 0) const;
   // The pixels, or null (and the file gone) when there is none good.
-  std::unique_ptr<Pixels> read(uint64_t svg_hash, int frame, int w, int h);
+  std::unique_ptr<Pixels> read(uint64_t svg_hash, int frame, int w, int h, int size = 0);
   // Whether a file with a good header is there (the pixels are checked when read).
-  bool has(uint64_t svg_hash, int frame, int w, int h) const;
+  bool has(uint64_t svg_hash, int frame, int w, int h, int size = 0) const;
   // w x h is the size asked for; the pixels may be a pixel narrower or lower (an SVG keeps
   // its shape when it is rasterized).
-  bool write(uint64_t svg_hash, int frame, int w, int h, const Pixels& pixels);
-  // Deletes the oldest files until the folder holds at most max_bytes of pictures.
-  void trim(uint64_t max_bytes);
+  bool write(uint64_t svg_hash, int frame, int w, int h, const Pixels& pixels, int size = 0);
+  // Deletes the oldest files of each window size until it holds at most per_size bytes of
+  // pictures, then the oldest of all until the folder holds at most max_bytes.
+  void trim(uint64_t max_bytes, uint64_t per_size = UINT64_MAX);
 
   int reads() const { return reads_; }        // good files read
   int rejected() const { return rejected_; }  // files refused and deleted
@@ -103,8 +107,10 @@ class PictureRasterizer {
   bool wait(const std::string& key, Clock::time_point deadline, bool help);
   // Finished kept jobs, oldest first, up to about max_bytes of pixels (at least one).
   std::vector<std::pair<std::string, std::unique_ptr<Pixels>>> take_finished(size_t max_bytes);
-  // Once the workers run out of jobs, the disk cache is trimmed to max_bytes (oldest first).
-  void trim_disk_when_idle(uint64_t max_bytes);
+  // Once the workers run out of jobs, the disk cache is trimmed (oldest first): per_size
+  // bytes a window size, max_bytes in all; and again whenever they next run out after
+  // writing pictures.
+  void trim_disk_when_idle(uint64_t max_bytes, uint64_t per_size = UINT64_MAX);
   bool known(const std::string& key);  // queued, running or finished
   void drop_pending();                 // forgets every queued and finished job
   bool idle();                         // nothing queued, made, waiting to be taken or being written
@@ -146,7 +152,8 @@ class PictureRasterizer {
   uint64_t order_ = 0;
   int writing_ = 0;        // disk copies being written
   int ahead_running_ = 0;  // disk-only jobs being made by the workers
-  uint64_t trim_to_ = 0;
+  uint64_t trim_to_ = 0, trim_per_size_ = UINT64_MAX;
+  bool trim_due_ = false;
   bool stop_ = false;
   std::atomic<int> rasterized_{0}, from_disk_{0};
   std::vector<std::thread> threads_;

@@ -182,6 +182,7 @@ bool SdlCanvas::picture_job(const PictureCatalog& pictures, double scale, const 
   job.frame = frame;
   job.file = info->frame_files[size_t(frame)];
   job.key = picture_key(name, frame, job.w, job.h);
+  job.size = std::max(1, int(std::lround(kRoomHeight * scale)));
   return true;
 }
 

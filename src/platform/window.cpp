@@ -224,8 +224,10 @@ bool WindowDialogs::run(World& world, const std::string& text, bool question) {
 
 }  // namespace
 
-// What the cache folder may hold: every picture, packed, at about three window sizes.
+// What the cache folder may hold: every picture, packed, at about three window sizes, and
+// at most 20 MB of them for any one size (4K's portraits alone would take more).
 constexpr uint64_t kPictureCacheBytes = uint64_t(64) << 20;
+constexpr uint64_t kPictureCacheBytesPerSize = 20'000'000;
 
 struct GameWindow::Impl {
   std::unique_ptr<PictureDiskCache> disk;
@@ -489,7 +491,7 @@ bool GameWindow::present() {
     // Once the menu is up: the sound, then the other screens' pictures in the background.
     impl_->audio->open();
     canvas_->prewarm(impl_->assets->scaled_pictures());
-    impl_->rasterizer->trim_disk_when_idle(kPictureCacheBytes);
+    impl_->rasterizer->trim_disk_when_idle(kPictureCacheBytes, kPictureCacheBytesPerSize);
     prewarm_started_ = true;
 #ifdef __EMSCRIPTEN__
     // The page takes its loading bar away.

@@ -156,6 +156,30 @@ TEST(PictureDiskCache, TrimKeepsTheNewestThatFit) {
   EXPECT_FALSE(fs::exists(disk.path_for(7, 4, 64, 64))) << "the workers trim once idle";
 }
 
+// Each window size keeps its own newest files within its budget: pictures made later at a
+// second size do not push out the first size's, and a file is found only at its own size.
+TEST(PictureDiskCache, TrimKeepsEachSizeWithinItsBudget) {
+  lq::test::TempDir dir;
+  lq::PictureDiskCache disk(dir.path());
+  lq::Pixels px = sample(64, 64, false);
+  const int kSmall = 720, kBig = 2160;
+  int age = 20;
+  for (int size : {kSmall, kBig})
+    for (int frame = 0; frame < 4; ++frame) {
+      ASSERT_TRUE(disk.write(7, frame, 64, 64, px, size));
+      fs::last_write_time(disk.path_for(7, frame, 64, 64, size),
+                          fs::file_time_type::clock::now() - std::chrono::hours(age--));
+    }
+  EXPECT_EQ(disk.read(7, 0, 64, 64, 1080), nullptr) << "another window size";
+  const uint64_t file = fs::file_size(disk.path_for(7, 0, 64, 64, kSmall));
+  disk.trim(100 * file, 2 * file);
+  for (int size : {kSmall, kBig})
+    for (int frame = 0; frame < 4; ++frame)
+      EXPECT_EQ(fs::exists(disk.path_for(7, frame, 64, 64, size)), frame >= 2)
+          << "size " << size << " frame " << frame;
+  EXPECT_NE(disk.read(7, 3, 64, 64, kSmall), nullptr);
+}
+
 // A file that is not exactly what the cache wrote is never used: it goes, and the picture
 // is rasterized and written anew.
 TEST(PictureDiskCache, BrokenOrForeignFilesAreIgnoredAndRewritten) {
