@@ -431,6 +431,11 @@ LOOKS = {
     # Мандельштам: the head thrown back, chin up, eyes looking down under heavy lids, a long neck
     'mandelstam': dict(face=dict(dy=-8), nose=dict(len=0.86, nostrils=1.35), eyes=dict(lid=0.95, open=0.7),
                        dress=dict(neck_v=2.75), mouth=dict(smile=-0.1)),
+    # round 2's reading without names: Достоевский's sparse beard of a darker red-brown, thinner than
+    # Мамин-Сибиряк's full one; Чуковский's thick grey hair tousled, not a white wig
+    'dostoevsky': dict(beard=dict(col='chestnut', w=0.4, bush=0.03), moustache=dict(col_name='chestnut')),
+    'chukovsky': dict(hair=dict(col='grey', vol_top=0.34, vol_side=0.2, end=0.15, vol_end=0.1, wave=0.08,
+                                bumps=(11, 0.1))),
 }
 
 
