@@ -18,6 +18,7 @@ const FontTable& game_fonts() {
       {"f_small", "PTS55F.ttf", 22},
       {"f_card", "PTF75F.ttf", 24},
       {"f_half", "PTF75F.ttf", 30},
+      {"f_shop_name", "PTS75F.ttf", 22},
   });
   return table;
 }

@@ -55,9 +55,11 @@ void ShopItem::on_draw(World& world, Canvas& canvas) {
   // Once this visit's purchase is made, the other cards are shut: drawn faded.
   const double a = purchase_made(world) && !bought_this_visit ? 0.45 : alpha;
   if (!picture.empty()) canvas.picture(picture, frame, x, y, scale_x, scale_y, a);
-  canvas.text("f_shop", x, y + 12, name, Align::Center, colors::kInk, a);
+  // The name a little smaller than the price, so the longest ("Три пропуска") stays inside
+  // the card's double rule.
+  canvas.text("f_shop_name", x, y + 12, name, Align::Center, colors::kInk, a);
   TextMetrics& m = world.metrics();
-  const double row_top = y + 46;
+  const double row_top = y + 42;
   if (once_only && clos == 1) {
     canvas.text("f_shop", x, row_top, "Куплено", Align::Center, colors::kGreen, a);
     return;
