@@ -315,7 +315,8 @@ def caftan(p, h, f, b, d, col):
             t = i / 8
             pts.append((bx - wdt + 2 * wdt * t, y0 + 0.42 * s + 1.6 * math.sin(t * math.pi * 8)))
         pts += [(bx + wdt * 0.9, y0 + 0.2 * s), (bx + wdt * 0.45, y0)]
-        jab.append(pts)
+        if all(in_oval(pt, -2) for pt in pts):     # a tier the oval would cut is left out
+            jab.append(pts)
     for pts in jab:
         p.fill([pts], PAPER_HI)
         p.stroke([pts[1:-1]], SEPIA, 0.6, 0.6)

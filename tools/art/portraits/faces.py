@@ -436,6 +436,11 @@ LOOKS = {
     'dostoevsky': dict(beard=dict(col='chestnut', w=0.4, bush=0.03), moustache=dict(col_name='chestnut')),
     'chukovsky': dict(hair=dict(col='grey', vol_top=0.34, vol_side=0.2, end=0.15, vol_end=0.1, wave=0.08,
                                 bumps=(11, 0.1))),
+    # Ломоносов and Фонвизин read the one for the other: Ломоносов the heavy one with the double chin,
+    # Фонвизин lighter in the face, bright-eyed, with his sly smile
+    'lomonosov': dict(face=dict(jowl=0.9)),
+    'fonvizin': dict(face=dict(cheek=1.0, jaw=0.88, chin_w=0.38, jowl=0.15, long=0.98, size=0.96),
+                     eyes=dict(size=1.15, open=1.15), brows=dict(frown=0.0, arch=0.08), mouth=dict(smile=0.9)),
 }
 
 
