@@ -355,7 +355,7 @@ void add_panel_buttons(World& world, const Element& panel, bool lost) {
   const double width = lost ? 200 : 176, gap = lost ? 40 : 20, height = layout::kReach;
   const double total = double(steps.size()) * width + double(steps.size() - 1) * gap;
   const double middle = lost ? r.centre_x() - 70 : r.centre_x() + 90;  // clear of the broken quill
-  const double y = lost ? r.bottom + 2 : r.bottom - 50;
+  const double y = lost ? r.bottom + 2 : r.bottom - 62;                // a win: inside the double rule
   double cx = middle - total / 2 + width / 2;
   for (const Step& step : steps) {
     auto* b = world.create<PanelButton>(step.kind, cx, y);
