@@ -76,10 +76,11 @@ void SettingsPage::on_draw(World& world, Canvas& canvas) {
   const int volume = player_settings(world).volume;
   canvas.text("f_shop", kControlX, kVolumeY - m.line_height("f_shop") / 2, std::to_string(volume) + " %",
               Align::Center, colors::kInk, alpha);
-  // The level as a row of ten marks, filled up to the volume.
+  // The level as a row of ten marks, filled up to the volume, centred between «Тише» and
+  // «Громче» with room on both sides.
   for (int i = 0; i < 10; ++i) {
-    const double bx = kControlX - 90 + i * 20, by = kVolumeY + 26;
-    canvas.rect(bx, by, 14, 8, i * kVolumeStep < volume ? colors::kGold : colors::kBars, alpha);
+    const double bx = kControlX - 87 + i * 18, by = kVolumeY + 26;
+    canvas.rect(bx, by, 12, 8, i * kVolumeStep < volume ? colors::kGold : colors::kBars, alpha);
   }
   name(kFullY, "Во весь экран");
   name(kTimerY, "Таймер");
