@@ -16,6 +16,7 @@
 
 #include "common/adverts.h"
 #include "common/global_state.h"
+#include "common/style.h"
 #include "host/dialog_look.h"
 #include "quiz/typed_layout.h"
 #include "support.h"
@@ -343,9 +344,21 @@ TEST_F(WindowLoop, TexturesAreMadeAgainAfterARenderReset) {
   }
 }
 
-int open_files() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+// The open files, the fonts apart: a face is held open once for measuring and once a size in
+// use for drawing, and which sizes a window shows at once depends on its size; every other
+// file (cache files, the writer's, sockets) must not outlive its use.
+struct OpenFiles {
+  int fonts = 0;
+  int other = 0;
+};
+
+OpenFiles open_files() {
+  OpenFiles n;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    auto target = std::filesystem::read_symlink(e.path(), ec);
+    (target.extension() == ".ttf" ? n.fonts : n.other) += 1;
+  }
   return n;
 }
 
@@ -376,9 +389,10 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
   window_.run_frame();
   window_.present();
   wait_for_the_workers(window_);
-  const int files = open_files();
-  const int kNamedFonts = 11;
-  int early_peak = files;
+  const OpenFiles files = open_files();
+  // Every named font at most twice: once to measure, once at the size it is drawn.
+  const int font_bound = 2 * int(lq::game_fonts().faces().size());
+  int early_peak = files.other;
   int storm = 40;
   if (const char* n = std::getenv("LITQUIZ_RESIZE_STORM")) storm = std::max(1, std::atoi(n));
   std::mt19937 rng(3);
@@ -391,15 +405,16 @@ TEST_F(WindowLoop, ResizeStormLeavesFilesAndMemoryWhereTheyWere) {
     // Shown whole before the next resize, however busy the machine: the texts (and so the
     // font sizes) each size asks for are then the same in every run.
     for (int k = 0; k < 500 && !window_.present(); ++k) SDL_Delay(1);
-    // One font a face and size in use: named fonts that share a size at one scale may not at
-    // the next, so a few come and go (at most one a named font), but they never pile up.
+    // Fonts given up at one scale are kept to be reused at the next, so they never pile up past
+    // one a named font and size in use; the other files are back where they were.
     wait_for_the_workers(window_);
-    int now = open_files();
-    EXPECT_LE(now, files + kNamedFonts) << "after resize " << i << " to " << w << "x" << h;
+    const OpenFiles now = open_files();
+    EXPECT_LE(now.fonts, font_bound) << "fonts after resize " << i << " to " << w << "x" << h;
+    EXPECT_LE(now.other, files.other + 1) << "after resize " << i << " to " << w << "x" << h;
     if (i < storm / 4) {
-      early_peak = std::max(early_peak, now);
+      early_peak = std::max(early_peak, now.other);
     } else {
-      EXPECT_LE(now, early_peak + 2) << "creeping after resize " << i << " to " << w << "x" << h;
+      EXPECT_LE(now.other, early_peak) << "creeping after resize " << i << " to " << w << "x" << h;
     }
     if (i == storm / 4) settled = resident_kib();
   }
