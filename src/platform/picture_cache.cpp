@@ -4,6 +4,7 @@
 #include <lz4.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -237,6 +238,10 @@ std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int
   const std::string path = path_for(svg_hash, frame, w, h, size);
   bool bad = false;
   auto px = read_file(path, svg_hash, frame, w, h, bad);
+  if (px) {
+    std::error_code ec;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+  }
   if (bad) {
     // Never trusted: it goes, and the picture is made and written anew.
     std::error_code ec;
@@ -250,7 +255,8 @@ std::unique_ptr<Pixels> PictureDiskCache::read(uint64_t svg_hash, int frame, int
   return px;
 }
 
-bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px, int size) {
+bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const Pixels& px, int size,
+                             bool ahead) {
   if (!usable_ || !sane_size(w, h) || !sane_size(px.w, px.h) || !px.data) return false;
   if (px.bytes() > size_t(LZ4_MAX_INPUT_SIZE)) return false;
   FileHeader head{};
@@ -280,6 +286,11 @@ bool PictureDiskCache::write(uint64_t svg_hash, int frame, int w, int h, const P
   if (!write_file_atomically(path_for(svg_hash, frame, w, h, size),
                              {FilePiece{&head, sizeof head}, FilePiece{stored, head.stored_size}}, false))
     return false;
+  if (ahead) {
+    std::error_code ec;
+    fs::last_write_time(path_for(svg_hash, frame, w, h, size),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24), ec);
+  }
   ++writes_;
   return true;
 }
@@ -561,6 +572,7 @@ void PictureRasterizer::request(const PictureJob& job, int priority, bool keep) 
 void PictureRasterizer::work(Job job) {
   Made m = make(job.what, job.keep);
   Pixels for_disk;
+  bool ahead = false;  // made only for the disk: nobody took it
   if (m.rasterized && disk_) {
     for_disk.w = m.pixels->w;
     for_disk.h = m.pixels->h;
@@ -581,11 +593,12 @@ void PictureRasterizer::work(Job job) {
     if (r != running_.end()) running_.erase(r);
     if (keep && !stop_) finished_[job.what.key] = Finished{std::move(m.pixels), ++order_};
     if (for_disk.data) ++writing_;
+    ahead = !keep;
     finished_cv_.notify_all();
   }
   // Written after the frame that waits for it has it.
   if (for_disk.data) {
-    disk_->write(m.svg_hash, job.what.frame, job.what.w, job.what.h, for_disk, job.what.size);
+    disk_->write(m.svg_hash, job.what.frame, job.what.w, job.what.h, for_disk, job.what.size, ahead);
     std::lock_guard<std::mutex> lock(mutex_);
     --writing_;
     trim_due_ = true;  // the folder grew: trimmed again when the workers next run out of jobs

@@ -56,13 +56,17 @@ class PictureDiskCache {
   // `size` is the window size the picture serves (PictureJob::size; 0: none said), named in
   // the file's name so that each size can be kept within a budget of its own.
   std::string path_for(uint64_t svg_hash, int frame, int w, int h, int size = 0) const;
-  // The pixels, or null (and the file gone) when there is none good.
+  // The pixels, or null (and the file gone) when there is none good. A file read counts as
+  // used now, so that the pictures a player sees are the last of their size to go.
   std::unique_ptr<Pixels> read(uint64_t svg_hash, int frame, int w, int h, int size = 0);
   // Whether a file with a good header is there (the pixels are checked when read).
   bool has(uint64_t svg_hash, int frame, int w, int h, int size = 0) const;
   // w x h is the size asked for; the pixels may be a pixel narrower or lower (an SVG keeps
   // its shape when it is rasterized).
-  bool write(uint64_t svg_hash, int frame, int w, int h, const Pixels& pixels, int size = 0);
+  // A picture made ahead of need (`ahead`) is filed as older than any shown one, so that it
+  // is the first to go when its size is over its budget.
+  bool write(uint64_t svg_hash, int frame, int w, int h, const Pixels& pixels, int size = 0,
+             bool ahead = false);
   // Deletes the oldest files of each window size until it holds at most per_size bytes of
   // pictures, then the oldest of all until the folder holds at most max_bytes.
   void trim(uint64_t max_bytes, uint64_t per_size = UINT64_MAX);

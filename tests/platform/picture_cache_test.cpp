@@ -170,6 +170,8 @@ TEST(PictureDiskCache, TrimKeepsEachSizeWithinItsBudget) {
       fs::last_write_time(disk.path_for(7, frame, 64, 64, size),
                           fs::file_time_type::clock::now() - std::chrono::hours(age--));
     }
+  // Made last, but only ahead of need: the first of its size to go.
+  ASSERT_TRUE(disk.write(8, 0, 64, 64, px, kSmall, true));
   EXPECT_EQ(disk.read(7, 0, 64, 64, 1080), nullptr) << "another window size";
   const uint64_t file = fs::file_size(disk.path_for(7, 0, 64, 64, kSmall));
   disk.trim(100 * file, 2 * file);
@@ -177,6 +179,7 @@ TEST(PictureDiskCache, TrimKeepsEachSizeWithinItsBudget) {
     for (int frame = 0; frame < 4; ++frame)
       EXPECT_EQ(fs::exists(disk.path_for(7, frame, 64, 64, size)), frame >= 2)
           << "size " << size << " frame " << frame;
+  EXPECT_FALSE(fs::exists(disk.path_for(8, 0, 64, 64, kSmall))) << "made ahead";
   EXPECT_NE(disk.read(7, 3, 64, 64, kSmall), nullptr);
 }
 
