@@ -67,9 +67,9 @@ void MixerAudio::open() {
     want.callback = &MixerAudio::mix;
     want.userdata = this;
     // SDL converts to whatever the device takes: the sounds are mixed in this one format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &device_format_, 0);
     if (!device_) {
-      spec_ = {};
+      device_format_ = {};
       return;
     }
   }
@@ -83,8 +83,8 @@ void MixerAudio::open() {
     Uint32 len = 0;
     if (!SDL_LoadWAV(p.string().c_str(), &file, &buf, &len)) continue;
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, spec_.format, spec_.channels,
-                                  spec_.freq);
+    int built = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, device_format_.format,
+                                  device_format_.channels, device_format_.freq);
     if (built >= 0) {
       std::vector<Uint8> data(size_t(len) * size_t(std::max(1, cvt.len_mult)));
       std::copy_n(buf, len, data.data());
@@ -109,11 +109,12 @@ MixerAudio::~MixerAudio() {
 // (summed, held at full scale).
 void MixerAudio::mix(void* self, Uint8* stream, int len) {
   auto* a = static_cast<MixerAudio*>(self);
-  std::memset(stream, a->spec_.silence, size_t(len));
+  std::memset(stream, a->device_format_.silence, size_t(len));
   for (Channel& c : a->channels_) {
     if (!c.sound || c.at >= c.sound->size()) continue;
     const size_t n = std::min(size_t(len), c.sound->size() - c.at);
-    SDL_MixAudioFormat(stream, c.sound->data() + c.at, a->spec_.format, Uint32(n), a->volume_.load());
+    SDL_MixAudioFormat(stream, c.sound->data() + c.at, a->device_format_.format, Uint32(n),
+                       a->volume_.load());
     c.at += n;
   }
 }

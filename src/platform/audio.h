@@ -35,7 +35,7 @@ class MixerAudio : public Audio {
   bool opened() const { return device_ != 0; }
   int loaded() const { return int(sounds_.size()); }
   // The device's format, rate and channels (zeros while it is not open).
-  const SDL_AudioSpec& spec() const { return spec_; }
+  const SDL_AudioSpec& device_format() const { return device_format_; }
 
  private:
   struct Channel {
@@ -49,7 +49,7 @@ class MixerAudio : public Audio {
   bool tried_ = false;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec device_format_{};
   std::map<std::string, std::vector<Uint8>, std::less<>> sounds_;  // in the device's format
   Channel channels_[kChannels];
   unsigned long long plays_ = 0;

@@ -121,7 +121,7 @@ TEST_F(DiskMixer, SoundsAskedTogetherNeverClip) {
     lq::MixerAudio audio(kSounds);
     ASSERT_TRUE(audio.opened()) << SDL_GetError();
     EXPECT_EQ(audio.loaded(), int(lq::kGameSounds.size()));
-    ASSERT_EQ(audio.spec().format, AUDIO_S16SYS);
+    ASSERT_EQ(audio.device_format().format, AUDIO_S16SYS);
     audio.play("no-such-sound");
     SDL_Delay(40);
     EXPECT_EQ(peak(mixed()), 0) << "an unknown name plays nothing";
