@@ -23,6 +23,7 @@ constexpr double kBadgeScale = 0.8;  // the rows stand close: room for the title
 // Each badge stands below and left of its "i", far enough that the "i" lies beside the
 // medal, not on it.
 constexpr double kBadgeFromButtonX = -52, kBadgeFromButtonY = 42;
+constexpr double kInfoRadius = 26;  // the "i" at its scale
 
 struct Achievement {
   const char* flag;  // its row in awards(): title, coins, badge kind
@@ -79,18 +80,17 @@ void Badge::on_draw(World& world, Canvas& canvas) {
   const bool open = picture != "s_closed2";
   // Just under the badge: the row below starts with its "i" buttons.
   canvas.text("f_small", x, y + 37, title, Align::Center, open ? colors::kInk : colors::kSepia, alpha);
-  // How far the player is on the way to a badge still closed, on a slip across its foot.
+  // How far the player is on the way to a badge still closed, a line under its title, the
+  // padlock left in full view. Where the "i" of the row below stands beside the title's foot,
+  // the count keeps to its left.
   int have = 0, need = 0;
   if (open || !award_progress(world, flag, have, need)) return;
   const std::string text = std::to_string(std::min(have, need)) + " / " + std::to_string(need);
   TextMetrics& m = world.metrics();
-  const double w = m.text_width("f_small", text) + 14, h = m.line_height("f_small");
-  const double top = y + 9;
-  const double t = top - 2, b = top + h + 4;  // the letters' box, with room above and below
-  canvas.rect(x - w / 2, t, w, b - t, colors::kPaper, 0.95 * alpha);
-  canvas.line(x - w / 2, t, x + w / 2, t, 1, colors::kSepia);
-  canvas.line(x - w / 2, b, x + w / 2, b, 1, colors::kSepia);
-  canvas.text("f_small", x, top, text, Align::Center, colors::kInk, alpha);
+  const double w = m.text_width("f_small", text), h = m.line_height("f_small");
+  const double right_most = x - kBadgeFromButtonX - kInfoRadius - 4;
+  const double centre = std::min(x, right_most - w / 2);
+  canvas.text("f_small", centre, y + 33 + h, text, Align::Center, colors::kInk, alpha);
 }
 
 bool award_progress(World& world, const std::string& flag, int& have, int& need) {

@@ -27,7 +27,7 @@ constexpr Color kTrack{0xe8, 0xd9, 0xb5};
 // Where the pieces stand: three mode cards across the top, the deck and the writers below.
 constexpr double kCardTop = 84, kCardHeight = 248, kCardWidth = 300, kCardGap = 14;
 constexpr double kLeft = (kRoomWidth - 3 * kCardWidth - 2 * kCardGap) / 2;
-constexpr double kLowerTop = kCardTop + kCardHeight + 10, kLowerBottom = 538;
+constexpr double kLowerTop = kCardTop + kCardHeight + kCardGap, kLowerBottom = 538;
 constexpr const char* kRowFont = "f_small";
 constexpr double kPad = 14;
 
