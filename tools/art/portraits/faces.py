@@ -39,9 +39,9 @@ KNOWN = {
     'saltykov_shchedrin': "Kramskoy's 1879 portrait: big bulging stern eyes, a frown, a grey square beard, a receding hairline",
     'tolstoy_young': 'the 1854 photograph in uniform: a broad face, broad nose, small deep-set eyes under heavy brows, big ears, brown hair, moustache',
     'tolstoy': "Kramskoy's 1873 / Repin's later portraits: a long white beard, bushy white brows, a broad nose, a peasant blouse",
-    'chernyshevsky': 'the 1859 photograph: a thin clean-shaven young face, long straight brown hair parted at the side and hanging to the collar, small round spectacles',
-    'leskov': "Serov's 1894 portrait: a stern old face, dark hair brushed back, a grey square beard, a dark coat",
-    'mamin_sibiryak': 'the 1890s photographs: a heavy broad man, a full thick dark beard, dark hair brushed up, a thick neck',
+    'chernyshevsky': 'the 1859 photograph: a soft full clean-shaven face, long straight brown hair falling to the collar at both sides, oval spectacles',
+    'leskov': "Serov's 1894 portrait: a stern old face, dark hair brushed back, a dark moustache over a short grey square beard, a dark coat",
+    'mamin_sibiryak': 'the 1890s photographs: a heavy broad man, a broad bare face over a round trimmed dark beard, dark hair cut short and brushed up, a thick neck',
     'korolenko': 'the 1900s photograph: a kindly face, curly grey hair, a big curly grey beard, a dark blouse',
     'garshin': "Repin's 1884 portrait: a long sad face, huge dark eyes, black hair falling aside, a soft black beard",
     'chekhov': "Braz's 1898 portrait / the pince-nez photographs: a short beard, a trimmed moustache, the pince-nez on a cord",
@@ -392,17 +392,21 @@ for _name, _sign in SIGNS.items():
 
 # Round 3: the looks readers still mixed up, made unmistakable from the known picture.
 LOOKS = {
-    # Чернышевский clean-shaven with long straight hair to the collar (apart from a young, sparse-bearded
-    # Добролюбов); a thin face, but not a needle
-    'chernyshevsky': dict(beard=None, face=dict(long=1.08, cheek=0.97, jaw=0.8, chin_w=0.32),
-                          hair=dict(style='long', col='brown', end=1.15, cover=0.12, vol_top=0.1, vol_side=0.2,
-                                    hl=-1.3, part=-0.4, wave=0.0, strands=10),
-                          glasses=dict(r=0.18, sw=0.9, col='#4a3a28'), mouth=dict(lips=0.8, smile=0.0)),
+    # Чернышевский as in the 1859 photograph, apart from Добролюбов (thin, young, small round spectacles, a sparse
+    # beard): oval spectacles, a soft full face, clean-shaven, long straight hair falling to the collar at both sides
+    'chernyshevsky': dict(beard=None, moustache=None,
+                          face=dict(long=0.94, cheek=1.12, jaw=0.98, chin_w=0.46, jowl=0.25, hollow=0.0, bones=0.0),
+                          hair=dict(style='long', col='brown', end=1.45, cover=0.1, vol_top=0.12, vol_side=0.3,
+                                    hl=-1.3, part=0.0, wave=0.0, strands=12),
+                          glasses=dict(kind='oval', r=0.24, sw=1.1, col='#3a2c20'),
+                          mouth=dict(lips=1.1, smile=0.1), eyes=dict(droop=0.0)),
     # Мамин-Сибиряк heavy: a thick neck, broad shoulders, a full dark beard, dark hair brushed up
-    'mamin_sibiryak': dict(hair=dict(col='dark_brown', vol_top=0.3, vol_side=0.14),
-                           beard=dict(col='dark_brown', w=0.95, len=2.6, bush=0.3, cheek=0.66),
+    'mamin_sibiryak': dict(hair=dict(col='dark_brown', vol_top=0.34, vol_side=0.04, end=-0.2, sweep=0.2),
+                           beard=dict(col='dark_brown', w=0.74, len=2.1, bush=0.06, top=0.25, cheek=0.5, bottom='round'),
                            moustache=dict(col_name='dark_brown', thick=1.3), brows=dict(thick=1.6, col_name='dark_brown'),
-                           neck=dict(w=0.7), dress=dict(shoulders=1.14), face=dict(size=1.1, jowl=0.4)),
+                           neck=dict(w=0.7), dress=dict(shoulders=1.14), face=dict(size=1.1, jowl=0.4, cheek=1.26)),
+    # round 3 read him as Г. Успенский (long hair behind a long beard): his own mark is the broad bare face
+    # between hair cut short and brushed up and a round, trimmed beard
     # Распутин in the 1970s: clean-shaven, a broad face with high cheekbones, bushy dark hair, heavy dark brows
     'rasputin': dict(age=38, skin='warm', beard=None, moustache=None, lines=0.4,
                      hair=dict(style='swept', col='dark_brown', recede=0.0, vol_top=0.36, vol_side=0.26, end=0.25,
@@ -414,18 +418,23 @@ LOOKS = {
                             flare=0.12, bumps=(12, 0.1), part=-0.2, back=None, wave=0.06),
                   mouth=dict(smile=1.0, w=1.05, lips=1.2), eyes=dict(open=0.85, droop=0.0)),
     # Лесков: a short beard and an intent frown
-    'leskov': dict(beard=dict(len=1.7, w=0.5, bottom='square'), brows=dict(frown=1.3, thick=1.5),
-                   eyes=dict(open=0.7, deep=1.0)),
+    'leskov': dict(beard=dict(len=1.6, w=0.46, bottom='square', cheek=0.56), brows=dict(frown=1.3, thick=1.5),
+                   moustache=dict(col_name='dark_brown', thick=1.3), eyes=dict(open=0.7, deep=1.0)),
+    # round 3 read him as Писемский (a heavy full beard): his mark is the dark moustache over a short grey beard
     # Радищев: the white powdered wig with its side rolls over a long sad face
-    'radishchev': dict(hair=dict(col='powder', vol_top=0.16, vol_side=0.16), face=dict(long=1.24, cheek=0.9)),
+    'radishchev': dict(hair=dict(col='powder', vol_top=0.16, vol_side=0.16), face=dict(long=1.24, cheek=0.9),
+                       nose=dict(len=1.25, w=0.85), eyes=dict(droop=1.3)),
     # Олеша: a heavy square jaw, black hair swept back
-    'olesha': dict(face=dict(jaw=1.12, chin_w=0.56, long=0.96), hair=dict(vol_top=0.04, sweep=0.4, recede=0.25)),
+    'olesha': dict(face=dict(jaw=1.12, chin_w=0.56, long=0.96, forehead=1.3),
+                   hair=dict(vol_top=0.04, sweep=0.4, recede=0.55), eyes=dict(lid=0.8, droop=0.4)),
+    # round 3 read him as Е. Петров (dark hair, a round face): his mark is the great bare forehead under
+    # receding black hair, and the heavy sad lids
     # Платонов: the cap pulled low over a plain broad face
     'platonov': dict(details=dict(cap=dict(kind='flat', col='#3e3a34', v=-1.05)), eyes=dict(droop=0.2)),
     # Шукшин: sharp high cheekbones, hair cut short
     'shukshin': dict(face=dict(bones=1.6, hollow=1.2, crown=-1.9), hair=dict(vol_top=0.04, vol_side=0.03, end=-0.2, sweep=0.2)),
     # Замятин: hair combed flat from a sharp side parting, a calm face
-    'zamyatin': dict(hair=dict(vol_top=0.05, vol_side=0.05, part=-0.42, part_w=1.8, part_op=0.9, part_top=0.2, strands=10),
+    'zamyatin': dict(hair=dict(col='black', hl=-1.5, vol_top=0.05, vol_side=0.05, part=-0.42, part_w=1.8, part_op=0.9, part_top=0.2, strands=10),
                      brows=dict(frown=-0.2),
                      mouth=dict(smile=0.2)),
     # Мандельштам: the head thrown back, chin up, eyes looking down under heavy lids, a long neck
@@ -439,8 +448,17 @@ LOOKS = {
     # Ломоносов and Фонвизин read the one for the other: Ломоносов the heavy one with the double chin,
     # Фонвизин lighter in the face, bright-eyed, with his sly smile
     'lomonosov': dict(face=dict(jowl=0.9)),
-    'fonvizin': dict(face=dict(cheek=1.0, jaw=0.88, chin_w=0.38, jowl=0.15, long=0.98, size=0.96),
+    # Астафьев apart from Ф. Абрамов: the eye closed by the war wound, plain to see
+    'astafyev': dict(eyes=dict(open_r=0.05), hair=dict(recede=0.5, vol_top=0.04)),
+    'fonvizin': dict(blush=0.3, face=dict(cheek=1.0, jaw=0.88, chin_w=0.38, jowl=0.15, long=0.98, size=0.96),
                      eyes=dict(size=1.15, open=1.15), brows=dict(frown=0.0, arch=0.08), mouth=dict(smile=0.9)),
+    # round 3's guesses, one signature each: Замятин's hair black and glossy from its sharp parting; Радищев's long
+    # thin nose and drooping eyes; Фонвизин's rosy round cheeks; Берггольц's open smile;
+    # Салтыков-Щедрин's bulging stare; Карамзин's high bare forehead under combed grey hair
+    'berggolts': dict(mouth=dict(smile=0.8, lips=1.15), eyes=dict(open=1.1)),
+    'saltykov_shchedrin': dict(eyes=dict(size=1.45, open=1.5, iris_r=1.25), brows=dict(frown=1.3, thick=1.6),
+                               hair=dict(recede=0.55)),
+    'karamzin': dict(hair=dict(hl=-1.8, recede=0.5, vol_top=0.06)),
 }
 
 

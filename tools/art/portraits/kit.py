@@ -141,7 +141,9 @@ def portrait(f):
             DETAILS[name](p, h, f, b, q)
     p.part = 'beard'
     beard(p, h, f, bc)
-    moustache(p, h, f, bc)
+    # a moustache of its own colour (a dark one over a grey beard) where one is named
+    mcol = (f.get('moustache') or {}).get('col_name')
+    moustache(p, h, f, hair_colours(mcol) if mcol else bc)
     p.part = 'hair'
     if hs.get('style') != 'none':
         draw_cap(p, h, hs, hc)
