@@ -25,7 +25,7 @@ constexpr Color kPaperLight{0xfb, 0xf5, 0xe8};
 constexpr Color kTrack{0xe8, 0xd9, 0xb5};
 
 // Where the pieces stand: three mode cards across the top, the deck and the writers below.
-constexpr double kCardTop = 84, kCardHeight = 248, kCardWidth = 300, kCardGap = 14;
+constexpr double kCardTop = 84, kCardHeight = 242, kCardWidth = 300, kCardGap = 14;
 constexpr double kLeft = (kRoomWidth - 3 * kCardWidth - 2 * kCardGap) / 2;
 constexpr double kLowerTop = kCardTop + kCardHeight + kCardGap, kLowerBottom = 538;
 constexpr const char* kRowFont = "f_small";
@@ -166,7 +166,7 @@ void StatsBoard::on_draw(World& world, Canvas& canvas) {
     canvas.text(kRowFont, wx + ww / 2, y, "Пока ни одной", Align::Center, colors::kSepia, 1);
     return;
   }
-  const double small = m.line_height("f_small");
+  const double small = m.line_height("f_small") - 1;  // five names inside the rule
   for (size_t i = 0; i < top.size(); ++i) {
     const std::string count = figures(top[i].count);
     const double count_w = m.text_width("f_small", count);
