@@ -51,9 +51,19 @@ std::string percent(int part, int whole) {
   return s;
 }
 
-// A card of paper with a sepia rule inside its edge, as the source slips have.
+// A card of paper with a sepia rule inside its edge, as the source slips have: a soft shadow
+// down and right, the sheet from paper light at the top to paper at the foot.
 void card(Canvas& canvas, double x, double y, double w, double h) {
-  canvas.rect(x, y, w, h, kPaperLight, 1);
+  canvas.rect(x + 4, y + 5, w, h, colors::kSepia, 0.10);
+  canvas.rect(x + 2, y + 2, w, h, colors::kSepia, 0.14);
+  constexpr int kBands = 12;
+  for (int b = 0; b < kBands; ++b) {
+    const double t = (b + 0.5) / kBands;
+    auto mix = [t](uint8_t top, uint8_t foot) { return static_cast<uint8_t>(top + (foot - top) * t + 0.5); };
+    const Color c{mix(kPaperLight.r, colors::kPaper.r), mix(kPaperLight.g, colors::kPaper.g),
+                  mix(kPaperLight.b, colors::kPaper.b)};
+    canvas.rect(x, y + h * b / kBands, w, h / kBands + 0.5, c, 1);
+  }
   const double i = 5;
   canvas.line(x + i, y + i, x + w - i, y + i, 1, colors::kSepia);
   canvas.line(x + i, y + h - i, x + w - i, y + h - i, 1, colors::kSepia);
