@@ -14,30 +14,12 @@
 #include <filesystem>
 
 #include "common/global_state.h"
+#include "file_size_limit.h"
 #include "support.h"
 
 namespace {
 
-// Files may grow to `bytes` while it stands, as on a disk with that much room left.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    // The default: a write past the limit would end the process, unless the game sees to it.
-    old_handler_ = std::signal(SIGXFSZ, SIG_DFL);
-    rlimit r = old_;
-    r.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int) = nullptr;
-};
+using lq::test::FileSizeLimit;
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "file_size_limit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -234,26 +236,7 @@ TEST(Ini, AtomicWriteThatCannotStartKeepsTheOldFile) {
   EXPECT_FALSE(fs::exists(dir.path / "missing"));
 }
 
-// Files may grow to `bytes` while it stands; a write past it raises SIGXFSZ, whose default
-// ends the process: the writer must not leave that to whoever runs the game.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_DFL);
-    rlimit r = old_;
-    r.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int) = nullptr;
-};
+using lq::test::FileSizeLimit;
 
 // Root writes through any permission, but not past a file-size limit: the write fails as on
 // a full disk, the old file stays whole and no temporary is left.
