@@ -17,26 +17,11 @@
 #include <string>
 
 #include "minimal_sdl.h"
+#include "process_meters.h"
 
-namespace {
-long long mono_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-long peak_kib() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
-}  // namespace
+using lq::bench::cpu_ms;
+using lq::bench::mono_ns;
+using lq::bench::peak_kib;
 
 int main(int argc, char** argv) {
   if (argc < 5) return 2;

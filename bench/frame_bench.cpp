@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct NoDialogs : lq::Dialogs {
-  bool ask(lq::World&, const std::string&) override { return false; }
-  void message(lq::World&, const std::string&) override {}
-};
-
 std::string asset_dir() {
   std::string error;
   if (lq::check_asset_dir(lq::build_config::kBuildAssets, error)) return lq::build_config::kBuildAssets;
@@ -38,7 +33,7 @@ struct Game {
   std::unique_ptr<lq::FontCache> fonts;
   std::unique_ptr<lq::TtfMetrics> metrics;
   std::unique_ptr<lq::SdlCanvas> canvas;
-  NoDialogs dialogs;
+  lq::SilentDialogs dialogs;
   lq::Display display;
   lq::NullServices services;
   std::unique_ptr<lq::Session> session;

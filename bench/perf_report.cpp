@@ -41,6 +41,7 @@
 #include "platform/app.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
+#include "process_meters.h"
 #include "services/services.h"
 
 namespace {
@@ -48,28 +49,12 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-long long mono_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
+using lq::bench::cpu_ms;
+using lq::bench::mono_ns;
+using lq::bench::peak_kib;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-long peak_kib() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
 }
 
 uint64_t folder_bytes(const std::string& dir) {
@@ -272,10 +257,7 @@ int child(const std::vector<std::string>& a) {
     lq::GameAssets assets(kAssets);
     lq::FontCache fonts(assets.font_dir(), assets.fonts());
     lq::TtfMetrics metrics(fonts);
-    struct NoDialogs : lq::Dialogs {
-      bool ask(lq::World&, const std::string&) override { return false; }
-      void message(lq::World&, const std::string&) override {}
-    } dialogs;
+    lq::SilentDialogs dialogs;
     lq::Display display;
     lq::NullServices services;
     lq::SessionPlatform platform{&dialogs, &display, &metrics, services.services()};

@@ -15,6 +15,14 @@ class Dialogs {
   virtual void message(World& world, const std::string& text) = 0;
 };
 
+// For runs with nobody to answer (benchmarks, the picture tool): every question is answered
+// no, and a message is shown to no one.
+class SilentDialogs : public Dialogs {
+ public:
+  bool ask(World&, const std::string&) override { return false; }
+  void message(World&, const std::string&) override {}
+};
+
 class Display {
  public:
   virtual ~Display() = default;

@@ -33,10 +33,7 @@ int main(int argc, char** argv) {
     // own, one frame run, and the pictures that frame draws.
     lq::FontCache fonts(assets.font_dir(), assets.fonts());
     lq::TtfMetrics metrics(fonts);
-    struct NoDialogs : lq::Dialogs {
-      bool ask(lq::World&, const std::string&) override { return false; }
-      void message(lq::World&, const std::string&) override {}
-    } dialogs;
+    lq::SilentDialogs dialogs;
     lq::Display display;
     // The desktop's services, as the window has them: its house banner is on the first screen.
     lq::Store store;
